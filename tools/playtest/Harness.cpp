@@ -1,0 +1,1 @@
+#include "playtest/Harness.h"
