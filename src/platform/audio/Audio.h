@@ -50,6 +50,7 @@ public:
     /// Mixes for real from now on, but into `render`; time goes by only there.
     static void useLoopback();
     /// The next `frames` stereo frames of the loopback mix, interleaved, with full scale at 1 and no limiter.
+    /// Call `update` at least every half second of it.
     static std::vector<float> render(int frames);
 
     /// Takes the sounds from `folder` instead of the assets' `sounds`.

@@ -17,11 +17,11 @@ public:
     using Opener = std::function<void(const std::string& url)>;
 
     static constexpr std::size_t MAX_TEXT_BYTES = 256 << 10;
-    static constexpr std::size_t MAX_IMAGE_BYTES = 2 << 20;
+    static constexpr std::size_t MAX_IMAGE_BYTES = 1 << 20;
     static constexpr int MAX_IMAGE_SIDE = 1024;
 
     static void loadText(std::string_view url, std::function<void(std::optional<std::string>)> done);
-    /// Takes PNG, JPEG and GIF files.
+    /// Takes PNG and JPEG files.
     static void loadImage(std::string_view url, std::function<void(std::optional<Image>)> done);
 
     /// Once a frame: moves the loads on and reports those that have ended.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace thornvale {
 
@@ -45,15 +46,17 @@ public:
     void keepDamagedCopy();
 
 private:
-    enum class Damage { none, toKeep, kept };
+    /// What has to be set aside before the file may be written again.
+    enum class Damage { none, fileToMove, copyToWrite, kept };
 
     explicit Store(std::string name);
     void _read();
-    bool _keepDamagedFile();
+    std::error_code _keepDamaged();
 
     std::string _name;
     Value::Map _values;
     Damage _damage = Damage::none;
+    std::string _asRead;
     /// What the file is known to hold, which spares the disk a flush that changes nothing.
     std::string _onDisk;
 };
