@@ -1,0 +1,146 @@
+#include "platform/store/Store.h"
+
+#include "platform/core/Files.h"
+#include "support/ScratchFolder.h"
+#include "support/WarningLog.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace thornvale {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Makes writes fail part-way, as a full disk does; permissions would not stop root.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit tiny{4, _before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+class StoreFiles : public testing::Test {
+protected:
+    Store& restart()
+    {
+        Store::setFolder(folder.path());
+        return Store::open("game/zone");
+    }
+
+    std::string onDisk(const std::string& suffix = "") const
+    {
+        return Files::read(folder.path() / ("game/zone.json" + suffix)).value_or("no file");
+    }
+
+    auto fileCount() const { return std::distance(fs::directory_iterator(folder.path() / "game"), {}); }
+
+    ScratchFolder folder;
+    WarningLog warnings;
+};
+
+TEST_F(StoreFiles, OnlyFlushedValuesSurviveARestartAndClearingEmptiesTheFile)
+{
+    Store& store = restart();
+    store.set("status", Value::List{nullptr, 2});
+    EXPECT_TRUE(store.flush());
+    store.set("unsaved", true);
+
+    EXPECT_EQ(onDisk(), "{\"status\":[null,2]}\n");
+    EXPECT_EQ(restart().get("status")[1].asInt(), 2);
+    EXPECT_FALSE(store.has("unsaved"));
+
+    store.clear();
+    EXPECT_FALSE(restart().has("status"));
+    EXPECT_THAT(warnings.lines, ElementsAre());
+}
+
+TEST_F(StoreFiles, TheDefaultFolderFollowsXdgDataHome)
+{
+    ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    EXPECT_EQ(Store::open("a/b").file(), folder.path() / "thornvale/a/b.json");
+}
+
+TEST_F(StoreFiles, EveryUnreadableFileIsKeptAndTheStoreStartsEmpty)
+{
+    const std::vector<std::string> damaged = {R"({"bank": 12)", "", std::string("\0\xFF\x01", 3), "[1]"};
+    for (const std::string& bytes : damaged) {
+        warnings.lines.clear();
+        folder.write("game/zone.json", bytes);
+
+        EXPECT_TRUE(restart().flush());
+        EXPECT_EQ(onDisk(), "{}\n");
+        EXPECT_EQ(onDisk(".damaged"), bytes);
+        EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("zone.json.damaged")));
+    }
+    EXPECT_EQ(onDisk(".damaged.1"), damaged.front());
+}
+
+TEST_F(StoreFiles, AFileWithABadValueIsKeptAsItWasReadAndOnlyOnce)
+{
+    const std::string original = R"({"bank": "lots", "stars": 4})";
+    folder.write("game/zone.json", original);
+    restart().keepDamagedCopy();
+
+    Store& store = restart();
+    store.set("bank", 0);
+    store.flush();
+    store.keepDamagedCopy();
+
+    EXPECT_EQ(onDisk(), "{\"bank\":0,\"stars\":4}\n");
+    EXPECT_EQ(onDisk(".damaged"), original);
+    EXPECT_EQ(fileCount(), 2);
+}
+
+TEST_F(StoreFiles, ADamagedFileThatCannotBeKeptIsNotOverwritten)
+{
+    folder.write("game/zone.json", R"({"bank": "lots"})");
+    fs::create_symlink("zone.json.damaged", folder.path() / "game/zone.json.damaged");
+    Store& store = restart();
+    store.keepDamagedCopy();
+    store.set("bank", 0);
+
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(onDisk(), R"({"bank": "lots"})");
+}
+
+TEST_F(StoreFiles, ARefusedWriteLeavesTheOldFileWholeAndIsMadeGoodByTheNextFlush)
+{
+    Store& store = restart();
+    store.set("bank", 1);
+    store.flush();
+    store.set("bank", 2);
+
+    const bool written = (FullDisk(), store.flush());
+    EXPECT_FALSE(written);
+    EXPECT_EQ(onDisk(), "{\"bank\":1}\n");
+    EXPECT_EQ(fileCount(), 1);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("zone.json")));
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(onDisk(), "{\"bank\":2}\n");
+}
+
+TEST_F(StoreFiles, AFolderThatCannotBeMadeRefusesTheWrite)
+{
+    folder.write("game", "a file in the folder's place");
+
+    EXPECT_FALSE(restart().flush());
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("Cannot save")));
+}
+
+} // namespace
+} // namespace thornvale
