@@ -1,0 +1,25 @@
+#pragma once
+
+#include "module/elements/scrolling/ScrollingElement.h"
+
+namespace thornvale {
+
+/// A level chunk. `create<Sequence>("R1")` puts it at the right edge of the run, on the ground line; it
+/// tells the stage once its right end has come on screen.
+class Sequence : public ScrollingElement {
+public:
+    void init();
+
+protected:
+    void _pause() override;
+    void _resume() override;
+    void _removeListeners() override;
+
+private:
+    void _watchCompletion();
+
+    bool _hasTrigger = true;
+    bool _hasSent = false;
+};
+
+} // namespace thornvale
