@@ -10,8 +10,6 @@ public:
     static void start();
     /// A boss is dying: in the rush, brings on the next.
     static void checkBossRush();
-    /// Sends in "Knight", "Engineer" or "Wizard" from beyond the right edge. The campaign uses it too.
-    static void createBoss(std::string_view kind);
 
     static std::string_view biom() { return "arena"; }
     static bool inRush();
