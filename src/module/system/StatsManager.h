@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/system/StatsTab.h"
+
+#include <string_view>
+
+namespace thornvale {
+
+class Node;
+
+/// The counters of the current run and of the player's lifetime, and the key bindings.
+class StatsManager {
+public:
+    static StatsTab& game();
+    static StatsTab& general();
+    static StatsTab& controls();
+
+    /// Creates every counter and every control at 0.
+    static void init();
+    /// Zeroes the run and lifetime counters, but not the controls.
+    static void clearAll();
+    static int percentEnemyKilled();
+
+    /// These keep the run's figure if it is a new best, and then show a new-record mark after `delay` frames.
+    static void storeChallenge(Node& mark, double delay);
+    static void storeSurvival(std::string_view id, double delay);
+    static void storeSurvivalZone();
+};
+
+} // namespace thornvale
