@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/animations/PauseObject.h"
+
+namespace thornvale {
+
+/// A small effect that takes a step on each unpaused frame that it spends on the display.
+class Mover : public PauseObject {
+public:
+    void init();
+
+protected:
+    virtual void _manage() = 0;
+    void _pause() override { offFrame(&Mover::_manage); }
+    void _resume() override { onFrame(&Mover::_manage); }
+};
+
+} // namespace thornvale

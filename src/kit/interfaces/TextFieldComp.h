@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/library/Parameters.h"
+
+namespace thornvale {
+
+class TextFieldMax;
+
+/// A placed text that shows the text of an id, outlined, from its first frame on the display.
+class TextFieldComp : public Clip {
+public:
+    static void describe(Parameters<TextFieldComp>& parameters);
+    void init();
+
+    std::string id;
+    /// Pops in and types the text, wrapped at `textWidth`.
+    bool write = false;
+    /// "white", "black" or "grey brown".
+    std::string color;
+    std::string align;
+    std::string font;
+    int size = 0;
+    double textWidth = 0;
+
+private:
+    void _enterDisplay();
+    void _leaveDisplay();
+    void _buildField();
+
+    Ref<TextFieldMax> _field;
+};
+
+} // namespace thornvale
