@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/core/Paths.h"
+#include "platform/display/Stage.h"
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ std::string versionOf(Host::Kind kind)
 
 struct State {
     std::string version = versionOf(Host::Kind::desktop);
+    int screenWidth = Stage::WIDTH;
     std::string moduleUrl = "file://" + (Paths::application() / "Assets/thornvale2.so").string();
     std::map<std::string, std::string, std::less<>> pageParameters;
 };
@@ -38,6 +40,16 @@ const std::string& Host::version()
 void Host::identifyAs(Kind kind)
 {
     state().version = versionOf(kind);
+}
+
+int Host::screenWidth()
+{
+    return state().screenWidth;
+}
+
+void Host::setScreenWidth(int width)
+{
+    state().screenWidth = width;
 }
 
 const std::string& Host::moduleUrl()

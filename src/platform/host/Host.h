@@ -16,6 +16,10 @@ public:
     /// Takes on the identification of that kind of device.
     static void identifyAs(Kind kind);
 
+    /// The width of the device's whole screen. A window's stage is its screen.
+    static int screenWidth();
+    static void setScreenWidth(int width);
+
     /// The address of the game module's own file: "file:///..." unless a web page hosts it.
     static const std::string& moduleUrl();
     static void setModuleUrl(std::string url);
