@@ -98,11 +98,15 @@ private:
     // Each `_build...` adds the buttons that code makes to its screens, once, before the first title.
 
     // Title.cpp
+    static void _buildOnce();
     static void _buildTitle();
+    /// Takes every screen and the scene of the last run off the stage, and restores the best quality.
+    static void _clearStage();
     static void _clickPlay();
     static void _clearProgress();
 
     // Map.cpp
+    static void _backToPanel(void (*openPanel)());
     static void _buildMap();
     static void _unlockNextPath();
     /// Refreshes the counters and markers of the map, the shop and the skins panel.
@@ -127,6 +131,7 @@ private:
 
     // Run.cpp
     static void _buildRun();
+    static void _chooseKeys(void (*useLayout)());
     static void _restart();
     static void _closeNewItem();
     static void _displayNewData();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/interfaces/ButtonCore.h"
+#include "kit/interfaces/buttons/ButtonCore.h"
 
 namespace thornvale {
 
@@ -15,7 +15,7 @@ public:
 
 protected:
     void _addListeners() override;
-    void _click() override;
+    void _click(const Event& event) override;
 
 private:
     void _showState();

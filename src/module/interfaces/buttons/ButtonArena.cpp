@@ -1,0 +1,35 @@
+#include "module/interfaces/buttons/ButtonArena.h"
+
+#include "module/Main.h"
+#include "module/game/Arena.h"
+#include "module/game/Game.h"
+#include "module/game/SequenceManager.h"
+#include "module/system/ArenaStats.h"
+
+namespace thornvale {
+
+bool ButtonArena::_tryUnlock()
+{
+    return ArenaStats::tryUnlock(id);
+}
+
+void ButtonArena::_init()
+{
+    ButtonPadlocked::_init();
+    setTooltip("tooltipArena" + std::to_string(id), 0.1, false, 0, -76);
+}
+
+void ButtonArena::_update()
+{
+    _showStage(ArenaStats::status().at(id), "arena");
+}
+
+void ButtonArena::_click(const Event& event)
+{
+    ButtonPadlocked::_click(event);
+    Arena::setCurrent(id);
+    SequenceManager::setZone(0);
+    Main::game().startArena();
+}
+
+} // namespace thornvale
