@@ -1,12 +1,19 @@
 #include "module/Classes.h"
 
+#include "module/screens/ScreenCountdown.h"
+#include "module/screens/ScreenNewSkill.h"
+#include "module/screens/titleAnime.h"
 #include "platform/library/Library.h"
 
 namespace thornvale {
 
 void defineScreenClasses()
 {
-    Library::define({});
+    Library::define({
+        behaviour<ScreenCountdown>(),
+        behaviour<ScreenNewSkill>(),
+        behaviour<titleAnime>(),
+    });
 }
 
 } // namespace thornvale
