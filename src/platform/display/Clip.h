@@ -66,14 +66,16 @@ private:
     friend class Library;
 
     void _begin(std::string_view symbol, bool required);
-    void _begin(const ClipDef* definition);
+    void _begin(const ClipDef* definition, int frame = 1);
     void _finish();
     void _advance();
     void _jump(int frame, bool playing);
     void _enter(int frame);
-    void _place(int index, bool firstFrame);
-    void _construct(Clip& child, const Placement& placement);
+    void _place(int index, int depth);
+    void _construct(Clip& child, const Placement& placement) const;
     void _animate(Node& child, const Placement& placement) const;
+    int _frameFor(const Placement& placement) const;
+    static void _resize(Node& child, const Placement& placement);
     void _wearSkin();
     int _depthFor(int index) const;
     int _frameOf(std::string_view label) const;
@@ -81,6 +83,8 @@ private:
 
     const ClipDef* _definition = nullptr;
     const Placement* _placedBy = nullptr;
+    /// For each placement, whether the timeline has put it down for its present span.
+    std::vector<bool> _placed;
     int _frame = 1;
     bool _playing = true;
     /// The clip's place in the list of running timelines; -1 when it is not in it.

@@ -103,6 +103,7 @@ protected:
 private:
     friend class Container;
     friend class Clip;
+    friend class Input;
 
     void _setPose(const Pose& pose);
     void _updateMatrix();

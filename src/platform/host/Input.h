@@ -30,6 +30,9 @@ public:
     static bool showsHand();
     /// Called by the runtime: things move under a resting pointer too.
     static void refreshHover();
+
+private:
+    static Node* _pick(Node& node, Point inParent, Point onStage);
 };
 
 } // namespace thornvale

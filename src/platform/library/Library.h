@@ -35,8 +35,8 @@ public:
     /// Reads the shipped asset files, once.
     static void load();
     /// Add the symbols of one more file, given as text; `file` names it in messages.
-    static void addShapes(std::string svg, const std::string& file);
-    static void addClips(std::string xml, const std::string& file);
+    static void addShapes(const std::string& svg, const std::string& file);
+    static void addClips(const std::string& xml, const std::string& file);
     static void define(std::initializer_list<Behaviour> behaviours);
     /// Finds the faults that need the classes: unknown classes, unknown or ill-typed parameters.
     static void check();
