@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Input.h"
 #include "platform/net/Net.h"
+#include "platform/phone/SystemOverlay.h"
 #include "platform/tween/Tween.h"
 
 namespace thornvale {
@@ -25,6 +26,7 @@ void Runtime::step(int count)
             Frames::send();
             Tween::updateAll();
         }
+        SystemOverlay::update();
         Frames::release();
     }
 }

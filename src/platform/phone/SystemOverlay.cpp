@@ -14,7 +14,7 @@ struct State {
 
 State& state()
 {
-    static State instance;
+    static State& instance = *new State;
     return instance;
 }
 

@@ -26,7 +26,7 @@ fs::path dataHome()
 }
 
 struct State {
-    fs::path folder = dataHome() / "thornvale";
+    fs::path folder = Store::defaultFolder();
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores;
 };
 
@@ -67,6 +67,11 @@ Store& Store::open(std::string_view name)
     if (!store)
         store.reset(new Store(std::string(name)));
     return *store;
+}
+
+fs::path Store::defaultFolder()
+{
+    return dataHome() / "thornvale";
 }
 
 fs::path Store::folder()

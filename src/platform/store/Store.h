@@ -17,7 +17,8 @@ public:
     /// slashes, which make folders.
     static Store& open(std::string_view name);
 
-    /// `$XDG_DATA_HOME/thornvale`, unless `setFolder` chose another.
+    /// `$XDG_DATA_HOME/thornvale`, or `~/.local/share/thornvale` without that variable.
+    static std::filesystem::path defaultFolder();
     static std::filesystem::path folder();
     /// Stores that are already open forget what they hold and read their file in the new folder, so a
     /// test can call this again to see what a new start would see.

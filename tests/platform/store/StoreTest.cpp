@@ -68,10 +68,13 @@ TEST_F(StoreFiles, OnlyFlushedValuesSurviveARestartAndClearingEmptiesTheFile)
     EXPECT_THAT(warnings.lines, ElementsAre());
 }
 
-TEST_F(StoreFiles, TheDefaultFolderFollowsXdgDataHome)
+TEST(Store, TheDefaultFolderFollowsTheXdgRules)
 {
-    ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
-    EXPECT_EQ(Store::open("a/b").file(), folder.path() / "thornvale/a/b.json");
+    ::setenv("HOME", "/home/ada", 1);
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Store::defaultFolder(), "/data/thornvale");
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Store::defaultFolder(), "/home/ada/.local/share/thornvale");
 }
 
 TEST_F(StoreFiles, EveryUnreadableFileIsKeptAndTheStoreStartsEmpty)
