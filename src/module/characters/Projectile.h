@@ -22,6 +22,8 @@ public:
     Clip* hitBox() const { return _hitBox.get(); }
     /// Null once the thrower is gone.
     Character* thrower() const { return _thrower.lock().get(); }
+    /// The Wizard's staff does no harm: the hero's touch sends it back.
+    bool reflectable() const { return _graphic->symbol() == "PearlStaff"; }
     bool hasCollide() const { return _hasCollide; }
     bool canHitEnemy() const { return _canHitEnemy; }
     void setCanHitEnemy(bool canHit) { _canHitEnemy = canHit; }
@@ -33,8 +35,8 @@ protected:
     virtual void _collide();
     virtual bool _isOut() const;
     virtual void _leaveDisplay();
-    void _pause() override;
-    void _resume() override;
+    void _pause() override { holdFrames(true); }
+    void _resume() override { holdFrames(false); }
 
     void _blast();
 
@@ -45,6 +47,7 @@ private:
     void _manageRemove();
     bool _isOver() const;
     void _reflect();
+    void _strikeBack();
 
     Ref<Clip> _graphic;
     std::weak_ptr<Character> _thrower;

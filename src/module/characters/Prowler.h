@@ -88,10 +88,13 @@ public:
 private:
     static constexpr double JUMP_STRENGTH = -24;
 
+    // prowler/Profile.cpp
     static bool _knows(const char* skill);
 
-    // Prowler.cpp
+    // prowler/Moves.cpp
     void _defineMoves();
+
+    // Prowler.cpp
     void _setListening(bool listening);
     void _setControlled(bool controlled);
     void _manageActions(const Event& event);
@@ -99,8 +102,6 @@ private:
     void _pressJump();
     void _pressDown();
     void _removeListeners() override;
-    void _pause() override;
-    void _resume() override;
 
     // prowler/Movement.cpp
     void _manageMove();
@@ -122,7 +123,6 @@ private:
     void _awardTimeOnRoof();
     void _backToRun();
     void _backToCheckGround();
-    void _backToWait();
 
     // prowler/Gliding.cpp
     void _manageGlide();
@@ -149,7 +149,8 @@ private:
     void _manageStumble();
     void _endStumble();
     void _dive();
-    void _leaveHay();
+    void _landInHay();
+    void _manageLeaveHay();
 
     // prowler/Combat.cpp
     void _defineAttacks();
@@ -158,6 +159,7 @@ private:
     void _manageThrow();
     void _getHit();
     void _dodge();
+    void _loseArmor();
     void _loseRun();
     void _die() override;
     void _win();
@@ -182,7 +184,7 @@ private:
     bool _hasWon = false;
     bool _isTired = false;
     bool _locked = false;
-    bool _paused = false;
+    bool _diving = false;
     /// Held keys repeat, and these two act only on a fresh press.
     bool _upHold = false;
     bool _projHold = false;

@@ -37,7 +37,6 @@ protected:
     int _lifeMax = 0;
 
 private:
-    void _createSeqBg();
     void _fall();
     void _manageScrolling();
     void _updateLifeBar();

@@ -5,6 +5,7 @@
 namespace thornvale {
 
 class Projectile;
+class Prowler;
 
 /// What every enemy does alike: it comes into sight, runs, reacts to the hero, is struck and dies.
 class Enemy : public Character {
@@ -34,7 +35,7 @@ protected:
     virtual void _getInSight();
     virtual void _getInPosition() {}
     virtual void _manageReaction();
-    virtual void _react() {}
+    virtual void _react() { _attack(); }
     virtual void _attack();
     virtual void _manageAttack();
     virtual void _endAttack();
@@ -48,12 +49,22 @@ protected:
     void _die() override;
     void _removeListeners() override;
 
+    static Prowler& _hero();
+    /// Whether a common soldier wears the rags of an outlaw: always in the ruins, by chance in the village.
+    static bool _drawOutlaw();
+    /// Gives each label the clip named after it: "attackEnd" of the family "Guard" is `GuardAttackEnd`.
+    void _defineMoves(const std::string& family, std::initializer_list<std::string> labels);
+    /// One clip for every way of dying.
+    void _defineDeath(const std::string& symbol);
+    /// Starts a looping move afresh, so that its parts take up a new skin.
+    void _replay(std::string_view move);
+
     void _manageInSight();
     void _reactWhenInSight();
     /// Drops the sight test, the run and the reaction test.
     void _takePosition();
     /// Plays an attack to its end, watching its labels.
-    void _strike(const std::string& move);
+    void _strike(std::string_view move);
     void _watchAttack();
     void _stopWatchingAttack();
     void _readAttackSound() const;
@@ -88,7 +99,6 @@ private:
     void _chooseDeath();
 
     int _distanceRan = 0;
-    bool _inPosition = false;
     bool _killedByEnemies = false;
     bool _special = false;
 };
