@@ -12,8 +12,8 @@ namespace thornvale {
 
 void defineCharacterClasses()
 {
-    Library::define({behaviour<CharacterPart>(), behaviour<EnemyAttack>(), behaviour<EnemyBox>(), behaviour<Hand>(),
-                     behaviour<HitBox>(), behaviour<ProwlerChest>()});
+    Library::define({behaviour<CharacterPart>(), behaviour<EnemyAttack>(), behaviour<EnemyBox>(),
+                     behaviour<Hand>(), behaviour<HitBox>(), behaviour<ProwlerChest>()});
 }
 
 } // namespace thornvale

@@ -51,8 +51,8 @@ constexpr Burst BLAST[] = {
 
 } // namespace
 
-void Projectile::init(std::string_view graphic, Container& container, Character& thrower, double power, double x,
-                      double y, double angle, bool scrolling, bool matchAngle)
+void Projectile::init(std::string_view graphic, Container& container, Character& thrower, double power,
+                      double x, double y, double angle, bool scrolling, bool matchAngle)
 {
     PauseObject::init();
     _graphic = makeAs<AnimationStop>(graphic);
@@ -60,7 +60,8 @@ void Projectile::init(std::string_view graphic, Container& container, Character&
     container.addChild(*this);
     _thrower = ref(&thrower);
     _scrolling = scrolling;
-    if (const auto* trail = std::ranges::find(PARTICLES, graphic, &Trail::graphic); trail != std::end(PARTICLES))
+    if (const auto* trail = std::ranges::find(PARTICLES, graphic, &Trail::graphic);
+        trail != std::end(PARTICLES))
         _particle = trail->particle;
 
     if (matchAngle)
@@ -95,7 +96,8 @@ void Projectile::_manage()
         }
     }
     if (!_particle.empty())
-        Effects::particle(_particle, 1, Main::game().effectsFore(), Service::x(*this), Service::y(*this), 4, 24, 1.5, true);
+        Effects::particle(_particle, 1, Main::game().effectsFore(), Service::x(*this), Service::y(*this), 4,
+                          24, 1.5, true);
 }
 
 void Projectile::_manageRemove()
@@ -143,8 +145,9 @@ void Projectile::_blast()
     Sounds::bombHit().read(1.2, 100);
     Sounds::hitDagger().stop();
     for (const Burst& burst : BLAST)
-        Effects::particle(burst.particle, burst.count, Main::game().effects(), Service::x(*this), Service::y(*this),
-                          burst.speed, burst.life, burst.scale + scaleX() / 2.4, burst.spins);
+        Effects::particle(burst.particle, burst.count, Main::game().effects(), Service::x(*this),
+                          Service::y(*this), burst.speed, burst.life, burst.scale + scaleX() / 2.4,
+                          burst.spins);
 }
 
 void Projectile::_reflect()

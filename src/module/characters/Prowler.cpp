@@ -180,11 +180,10 @@ void Prowler::_removeListeners()
     _delayRoof->stop();
     _setListening(false);
     _setControlled(false);
-    for (const auto handler :
-         {&Prowler::_manageGravity, &Prowler::_manageHang, &Prowler::_manageOutOfScreen,
-          &Prowler::_manageOnGround, &Prowler::_manageThrow, &Prowler::_manageRunWall, &Prowler::_manageSlide,
-          &Prowler::_manageStamina, &Prowler::_manageStumble, &Prowler::_manageSwing,
-          &Prowler::_manageLeaveHay})
+    for (const auto handler : {&Prowler::_manageGravity, &Prowler::_manageHang, &Prowler::_manageOutOfScreen,
+                               &Prowler::_manageOnGround, &Prowler::_manageThrow, &Prowler::_manageRunWall,
+                               &Prowler::_manageSlide, &Prowler::_manageStamina, &Prowler::_manageStumble,
+                               &Prowler::_manageSwing, &Prowler::_manageLeaveHay})
         offFrame(handler);
 }
 

@@ -25,8 +25,10 @@ void Channel::add(const Handler& handler, int priority)
     // An event that is rarely sent would otherwise collect the listeners of every object long gone.
     if (_listeners.size() > 2 * _live + 16)
         _tidy();
-    _listeners.push_back(std::make_unique<Listener>(Listener{handler, priority, this}));
-    if (Object* owner = handler.owner())
+    Object* owner = handler.owner();
+    const std::uint64_t rank = owner && _kind == Kind::frame ? owner->_serial : 0;
+    _listeners.push_back(std::make_unique<Listener>(Listener{handler, priority, rank, this}));
+    if (owner)
         owner->_subscriptions.push_back(_listeners.back().get());
     ++_live;
     ++listenerCount;
@@ -60,8 +62,10 @@ void Channel::send(const Event& event)
         const Listener& listener = *_listeners[index];
         if (!listener.channel)
             continue;
-        // The handler may drop the last reference to its own owner.
         Object* owner = listener.handler.owner();
+        if (owner && _kind == Kind::frame && owner->_framesHeld)
+            continue;
+        // The handler may drop the last reference to its own owner.
         const Ref<Object> held = owner ? owner->weak_from_this().lock() : nullptr;
         if (held || !owner)
             listener.handler(event);
@@ -85,8 +89,11 @@ void Channel::_tidy()
 {
     if (_sending > 0)
         return;
-    const auto runsEarlier = [](const auto& a, const auto& b) { return a->priority > b->priority; };
-    for (auto next = _listeners.begin() + static_cast<std::ptrdiff_t>(_sorted); next != _listeners.end(); ++next)
+    const auto runsEarlier = [](const auto& a, const auto& b) {
+        return a->priority != b->priority ? a->priority > b->priority : a->rank < b->rank;
+    };
+    for (auto next = _listeners.begin() + static_cast<std::ptrdiff_t>(_sorted); next != _listeners.end();
+         ++next)
         std::rotate(std::upper_bound(_listeners.begin(), next, *next, runsEarlier), next, next + 1);
     if (_listeners.size() != _live)
         std::erase_if(_listeners, [](const auto& listener) { return !listener->channel; });

@@ -12,6 +12,8 @@ class Channel;
 struct Listener {
     Handler handler;
     int priority;
+    /// Orders listeners of equal priority, the lowest first.
+    std::uint64_t rank;
     /// Null once the listener is cancelled.
     Channel* channel;
 };
@@ -19,7 +21,10 @@ struct Listener {
 /// The listeners of one event on one object, in the order in which they run.
 class Channel {
 public:
-    Channel() = default;
+    /// The frame's channel also orders by the owners' age, and skips owners that hold their frames.
+    enum class Kind { event, frame };
+
+    explicit Channel(Kind kind = Kind::event) : _kind(kind) {}
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
     ~Channel();
@@ -36,6 +41,7 @@ private:
     Listener* _find(const Handler& handler) const;
     void _tidy();
 
+    Kind _kind;
     std::vector<std::unique_ptr<Listener>> _listeners;
     /// Listeners from this index on are newcomers, not yet sorted in: a send may be walking the others.
     std::size_t _sorted = 0;

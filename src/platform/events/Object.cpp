@@ -11,7 +11,7 @@ namespace thornvale {
 namespace {
 
 struct State {
-    Channel frame;
+    Channel frame{Channel::Kind::frame};
     std::vector<Ref<Object>> retained;
     std::vector<Ref<Object>> selfRunning;
 };
@@ -24,10 +24,11 @@ State& state()
 }
 
 constinit int objectCount = 0;
+constinit std::uint64_t lastSerial = 0;
 
 } // namespace
 
-Object::Object()
+Object::Object() : _serial(++lastSerial)
 {
     ++objectCount;
 }

@@ -54,7 +54,9 @@ public:
     }
 
 protected:
-    /// Calls a member function on every frame from the next one on, on the display or not.
+    /// Calls a member function on every frame from the next one on, on the display or not. Within a
+    /// priority, static handlers run first and then each object's, the oldest object first: the order does
+    /// not change when a pause drops and restores handlers.
     template <class Self, class Method>
     void onFrame(Method Self::*method, int priority = 0)
     {
@@ -65,6 +67,10 @@ protected:
     {
         _offFrame({static_cast<Self*>(this), method});
     }
+
+    /// While held, the object's frame handlers stay subscribed but do not run.
+    void holdFrames(bool held) { _framesHeld = held; }
+    bool framesHeld() const { return _framesHeld; }
 
     /// For what runs by itself: the object lives, owned or not, until it calls `letGo`.
     void keepAlive();
@@ -79,6 +85,8 @@ private:
 
     std::vector<std::pair<EventName, std::unique_ptr<Channel>>> _channels;
     std::vector<Listener*> _subscriptions;
+    std::uint64_t _serial;
+    bool _framesHeld = false;
 };
 
 /// An owning reference to an object.

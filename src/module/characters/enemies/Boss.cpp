@@ -126,8 +126,8 @@ void Boss::_fall()
     _lifeBar->remove();
     if (liveBosses <= 0)
         Main::game().defeatBoss();
-    Effects::particle("ItemParticle", 40, Main::game().effects(), x(), y() - 40, 7, 85, 1.7, false, false, 0.18,
-                      Physics::GROUND_Y, 0, -1);
+    Effects::particle("ItemParticle", 40, Main::game().effects(), x(), y() - 40, 7, 85, 1.7, false, false,
+                      0.18, Physics::GROUND_Y, 0, -1);
     onFrame(&Boss::_manageScrolling);
 }
 

@@ -39,8 +39,8 @@ constexpr int CONTACT_PRIORITY = 1;
 } // namespace
 
 const std::map<std::string, int> Enemy::VALUES = {
-    {"bandit", 5},    {"marauder", 5},      {"guard", 5},       {"soldier", 5},  {"archer", 7},
-    {"captain", 10},  {"mage", 10},         {"brute", 10},      {"assassin", 15}, {"soldierelite", 20},
+    {"bandit", 5},      {"marauder", 5}, {"guard", 5},      {"soldier", 5},   {"archer", 7},
+    {"captain", 10},    {"mage", 10},    {"brute", 10},     {"assassin", 15}, {"soldierelite", 20},
     {"guardelite", 25}, {"cultist", 30}, {"berserker", 30},
 };
 
@@ -141,8 +141,8 @@ void Enemy::_meetProjectiles()
     const Container& layer = Main::game().projectiles();
     for (int index = 0; index < layer.numChildren() && !dead(); ++index) {
         auto* projectile = layer.childAt(index).as<Projectile>();
-        if (projectile && projectile->canHitEnemy() && !projectile->hasCollide() && projectile->thrower() != this &&
-            projectile->hitBox() && projectile->hitBox()->overlaps(*_hitBox))
+        if (projectile && projectile->canHitEnemy() && !projectile->hasCollide() &&
+            projectile->thrower() != this && projectile->hitBox() && projectile->hitBox()->overlaps(*_hitBox))
             _meetProjectile(*projectile);
     }
 }
@@ -282,8 +282,8 @@ void Enemy::_endAttack()
 Projectile& Enemy::_launch(std::string_view graphic, double power, Point from, double angle, bool scrolling,
                            bool matchAngle)
 {
-    return *make<Projectile>(graphic, Main::game().projectiles(), *this, power, from.x, from.y, angle, scrolling,
-                             matchAngle);
+    return *make<Projectile>(graphic, Main::game().projectiles(), *this, power, from.x, from.y, angle,
+                             scrolling, matchAngle);
 }
 
 void Enemy::_wait()

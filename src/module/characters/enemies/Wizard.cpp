@@ -88,7 +88,8 @@ void Wizard::_removeShield()
     _fadeShield(1, SHIELD_ALPHA, 0.1, 0, 20, Ease::quintOut);
 }
 
-void Wizard::_fadeShield(double fromScale, double fromAlpha, double toScale, double toAlpha, int duration, Ease ease)
+void Wizard::_fadeShield(double fromScale, double fromAlpha, double toScale, double toAlpha, int duration,
+                         Ease ease)
 {
     make<TweenPause>(tween(*_magicShield, frames(duration))
                          .fromTo(Prop::scale, fromScale, toScale)
@@ -118,11 +119,11 @@ void Wizard::_teleport(Point target, Callback then)
 {
     _removeShield();
     _play("teleportOut", true, guard([this, target, then = std::move(then)] {
-        Sounds::teleport().read(0.25);
-        _addShield();
-        setPosition(target.x, target.y);
-        _play("teleportIn", true, then);
-    }));
+              Sounds::teleport().read(0.25);
+              _addShield();
+              setPosition(target.x, target.y);
+              _play("teleportIn", true, then);
+          }));
 }
 
 void Wizard::_attackFly()
@@ -196,7 +197,8 @@ void Wizard::_manageAttack()
         _cast();
     } else if (currentMove().currentLabel() == "other") {
         if (moveIs("attackBeam"))
-            Effects::particle("FireParticle", 1, Main::game().effects(), 660, 520, 10, 20, 2.5, false, false, 0, -1, -1, 0);
+            Effects::particle("FireParticle", 1, Main::game().effects(), 660, 520, 10, 20, 2.5, false, false,
+                              0, -1, -1, 0);
         else if (moveIs("attackThunder"))
             Sounds::thunderStrike().read(0.4);
     }
@@ -229,7 +231,8 @@ void Wizard::_castFireballs()
     const int onTheNearSide = (count - 1) / 2;
     const double aim = Maths::angleBetween({x(), y()}, {_hero().x(), _hero().y()});
     for (int i = 0; i < count; ++i)
-        _launch("FireballMedium", PROJ_SPEED, {x(), y()}, aim + PROJ_ANGLE * (i - onTheNearSide)).forceMove(2);
+        _launch("FireballMedium", PROJ_SPEED, {x(), y()}, aim + PROJ_ANGLE * (i - onTheNearSide))
+            .forceMove(2);
 }
 
 void Wizard::_castDoubleBolt()
@@ -247,7 +250,8 @@ void Wizard::_castMeteor()
     Sounds::fireballEchoe().read(0.4);
     Sounds::bombFall().read(0.45);
     for (int i = 0; i < 5; ++i)
-        _launch("FireballBig", 40, {X_DEFAULT, Physics::GROUND_Y}, -91 - 4.4 * i - _nbAtkSpecial).setGravityEnabled(true);
+        _launch("FireballBig", 40, {X_DEFAULT, Physics::GROUND_Y}, -91 - 4.4 * i - _nbAtkSpecial)
+            .setGravityEnabled(true);
 }
 
 void Wizard::_castRandomBall()
@@ -263,7 +267,8 @@ void Wizard::_castRandomBall()
     } else {
         Sounds::fireball().read(0.14, 160);
     }
-    Projectile& ball = _launch(staff ? "PearlStaff" : "FireballBig", 25 - 1.5 * _life, {x(), _ballsY[_indexBall]}, -180, false, false);
+    Projectile& ball = _launch(staff ? "PearlStaff" : "FireballBig", 25 - 1.5 * _life,
+                               {x(), _ballsY[_indexBall]}, -180, false, false);
     tween(ball, frames(6)).from(Prop::scale, 0.1);
     ++_nbBallsSent;
 }
@@ -286,7 +291,9 @@ void Wizard::_getHit()
 
     startMove(32, -20);
     _nbAtkSpecial = _lifeMax - _life;
-    const auto answer = !_lastPhase ? &Wizard::_attackSpecial : _life > 1 ? &Wizard::_attackMulti : &Wizard::_startWeak;
+    const auto answer = !_lastPhase ? &Wizard::_attackSpecial
+                        : _life > 1 ? &Wizard::_attackMulti
+                                    : &Wizard::_startWeak;
     _play("getHit", true, callback(answer));
 }
 

@@ -31,7 +31,8 @@ private:
     void _repulse();
     void _addShield();
     void _removeShield();
-    void _fadeShield(double fromScale, double fromAlpha, double toScale, double toAlpha, int duration, Ease ease);
+    void _fadeShield(double fromScale, double fromAlpha, double toScale, double toAlpha, int duration,
+                     Ease ease);
 
     void _reinit();
     void _reinitFast();

@@ -65,8 +65,8 @@ void Prowler::_defineMoves()
     forbid({"jump"}, {attacks, throws, {"hit", "swing", "jumpBackFlip"}});
     forbid({"fall", "stop"}, {attacks, throws, Labels({"hit", "slide"})});
     forbid({"step"}, {attacks, throws, {"hit", "slide", "leaveHay"}});
-    forbid(attacks, {{"slide", "swing", "doubleJump", "jumpBackFlip", "hang", "startGlide", "glide", "glideJet",
-                      "stopGlideJet", "hit", "stomp"}});
+    forbid(attacks, {{"slide", "swing", "doubleJump", "jumpBackFlip", "hang", "startGlide", "glide",
+                      "glideJet", "stopGlideJet", "hit", "stomp"}});
     forbid(throws, {{"hang", "swing", "jumpBackFlip", "startGlide", "startGlideJet", "runWall"}});
 }
 

@@ -24,35 +24,80 @@ Profile& profile()
 
 } // namespace
 
-const std::string& Prowler::costume() { return profile().costume; }
+const std::string& Prowler::costume()
+{
+    return profile().costume;
+}
 
-const std::string& Prowler::weapon() { return profile().weapon; }
+const std::string& Prowler::weapon()
+{
+    return profile().weapon;
+}
 
-const std::string& Prowler::projectile() { return profile().projectile; }
+const std::string& Prowler::projectile()
+{
+    return profile().projectile;
+}
 
-const std::string& Prowler::parachute() { return profile().parachute; }
+const std::string& Prowler::parachute()
+{
+    return profile().parachute;
+}
 
-void Prowler::setCostume(std::string label) { profile().costume = std::move(label); }
+void Prowler::setCostume(std::string label)
+{
+    profile().costume = std::move(label);
+}
 
-void Prowler::setWeapon(std::string label) { profile().weapon = std::move(label); }
+void Prowler::setWeapon(std::string label)
+{
+    profile().weapon = std::move(label);
+}
 
-void Prowler::setProjectile(std::string label) { profile().projectile = std::move(label); }
+void Prowler::setProjectile(std::string label)
+{
+    profile().projectile = std::move(label);
+}
 
-void Prowler::setParachute(std::string label) { profile().parachute = std::move(label); }
+void Prowler::setParachute(std::string label)
+{
+    profile().parachute = std::move(label);
+}
 
-void Prowler::resetSkins() { profile() = {.skills = skills()}; }
+void Prowler::resetSkins()
+{
+    profile() = {.skills = skills()};
+}
 
-bool Prowler::paraIsJet() { return parachute() == "jet"; }
+bool Prowler::paraIsJet()
+{
+    return parachute() == "jet";
+}
 
-bool Prowler::weaponIsBlunt() { return weapon() == "scepter" || weapon() == "bone" || weapon() == "cane"; }
+bool Prowler::weaponIsBlunt()
+{
+    return weapon() == "scepter" || weapon() == "bone" || weapon() == "cane";
+}
 
-bool Prowler::weaponIsMagic() { return weapon() == "staff"; }
+bool Prowler::weaponIsMagic()
+{
+    return weapon() == "staff";
+}
 
-std::string Prowler::addJet() { return paraIsJet() ? "Jet" : ""; }
+std::string Prowler::addJet()
+{
+    return paraIsJet() ? "Jet" : "";
+}
 
-Prowler::Skills& Prowler::skills() { return profile().skills; }
+Prowler::Skills& Prowler::skills()
+{
+    return profile().skills;
+}
 
-void Prowler::setSkills(Skills skills) { profile().skills = std::move(skills); }
+void Prowler::setSkills(Skills skills)
+{
+    profile().skills = std::move(skills);
+}
 
 void Prowler::initSkills()
 {

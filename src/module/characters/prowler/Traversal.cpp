@@ -212,9 +212,9 @@ void Prowler::_landInHay()
         return;
     }
     _play("leaveHay", true, guard([this] {
-        _backToRun();
-        _manageLeaveHay();
-    }));
+              _backToRun();
+              _manageLeaveHay();
+          }));
     onFrame(&Prowler::_manageLeaveHay);
 }
 
