@@ -45,9 +45,9 @@ public:
     static Ref<T> _build(std::string_view symbol, bool required, Arguments&&... arguments)
     {
         auto clip = std::make_shared<T>();
-        clip->_begin(symbol, required);
+        clip->Clip::_begin(symbol, required);
         clip->init(std::forward<Arguments>(arguments)...);
-        clip->_finish();
+        clip->Clip::_finish();
         return clip;
     }
 
