@@ -21,11 +21,15 @@ public:
     void slideUp(double rise);
 
 private:
+    void _suspendLife();
+    void _resumeLife();
     void _fadeOut();
     void _finish();
 
     double _life = 0;
     Ref<Delay> _lifeTimer;
+    /// The frames lived, while the box waits off the display with its layer.
+    std::optional<double> _suspendedAt;
 };
 
 } // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include "module/screens/ScreenCountdown.h"
 #include "module/screens/ScreenNewSkill.h"
+#include "module/screens/ScreenResult.h"
 #include "module/screens/titleAnime.h"
 #include "platform/library/Library.h"
 
@@ -10,8 +11,11 @@ namespace thornvale {
 void defineScreenClasses()
 {
     Library::define({
+        behaviour<ScreenChallengeResult>(),
         behaviour<ScreenCountdown>(),
+        behaviour<ScreenGameResult>(),
         behaviour<ScreenNewSkill>(),
+        behaviour<ScreenSurvivalResult>(),
         behaviour<titleAnime>(),
     });
 }

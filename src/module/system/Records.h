@@ -17,4 +17,16 @@ struct Status {
 /// The missions or the prisoners of a zone, or the stars of a challenge.
 using Marks = std::array<bool, 3>;
 
+constexpr Marks ALL_MARKS{true, true, true};
+
+constexpr int countOf(const Marks& marks)
+{
+    return marks[0] + marks[1] + marks[2];
+}
+
+constexpr Marks gainedSince(const Marks& before, const Marks& now)
+{
+    return {now[0] && !before[0], now[1] && !before[1], now[2] && !before[2]};
+}
+
 } // namespace thornvale

@@ -20,6 +20,9 @@ public:
     /// Zeroes the run and lifetime counters, but not the controls.
     static void clearAll();
     static int percentEnemyKilled();
+    static int challengeBest(int challenge);
+    /// The best "Distance", "Score" or "Zone" of survival.
+    static int survivalBest(std::string_view id);
 
     /// These keep the run's figure if it is a new best, and then show a new-record mark after `delay` frames.
     static void storeChallenge(Node& mark, double delay);

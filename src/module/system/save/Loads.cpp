@@ -1,0 +1,271 @@
+#include "module/system/SaveManager.h"
+
+#include "kit/interfaces/buttons/ButtonExtLink.h"
+#include "module/Main.h"
+#include "module/characters/Prowler.h"
+#include "module/game/Game.h"
+#include "module/game/GlimonsManager.h"
+#include "module/interfaces/Menu.h"
+#include "module/interfaces/buttons/ButtonFastMode.h"
+#include "module/interfaces/buttons/ButtonWiki.h"
+#include "module/system/ArenaStats.h"
+#include "module/system/ChallengesStats.h"
+#include "module/system/Keys.h"
+#include "module/system/StarsManager.h"
+#include "module/system/StatsManager.h"
+#include "module/system/SurvivalStats.h"
+#include "module/system/ZonesStats.h"
+#include "module/system/save/Codec.h"
+#include "module/system/save/Shape.h"
+#include "module/system/save/Stores.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <span>
+
+// Each load first puts its models in their initial state, which is also what tells the ids and the limits
+// that a stored table must have.
+
+namespace thornvale {
+
+namespace {
+
+using namespace Shapes;
+using Codec::decode;
+using Codec::decoded;
+
+// Far beyond what play reaches, and far enough from the end of an int for play to go on.
+constexpr int MAX_AMOUNT = 1'000'000'000;
+constexpr int MAX_PRICE = 100'000'000;
+constexpr int MAX_KEY_CODE = 255;
+
+struct Key {
+    std::string_view name;
+    Shape shape;
+};
+
+/// Whether the store holds keys that go together, all well-formed. If it holds them badly, they are
+/// dropped together, after the file has been kept aside.
+bool holds(Store& store, std::initializer_list<Key> keys)
+{
+    if (std::ranges::none_of(keys, [&store](const Key& key) { return store.has(key.name); }))
+        return false;
+    const Key* bad =
+        std::ranges::find_if(keys, [&store](const Key& key) { return !key.shape(store.get(key.name)); });
+    if (bad == keys.end())
+        return true;
+
+    Log::warning("The save " + store.name() + " holds no valid \"" + std::string(bad->name) +
+                 "\": it starts afresh.");
+    store.keepDamagedCopy();
+    for (const Key& key : keys)
+        store.set(key.name, nullptr);
+    return false;
+}
+
+/// The value of a key; null when it is missing or malformed.
+const Value& checked(Store& store, std::string_view key, Shape shape)
+{
+    holds(store, {{key, std::move(shape)}});
+    return store.get(key);
+}
+
+template <class Table>
+void loadTable(Store& store, std::string_view key, Shape shape, Table& table)
+{
+    if (holds(store, {{key, std::move(shape)}}))
+        decode(store.get(key), table);
+}
+
+bool loadFlag(Store& store, std::string_view key)
+{
+    return checked(store, key, flag()).asBool();
+}
+
+int loadAmount(Store& store, std::string_view key)
+{
+    return decoded<int>(checked(store, key, number(0, MAX_AMOUNT)));
+}
+
+std::string loadLabel(Store& store, std::string_view key, std::span<const std::string_view> skins)
+{
+    std::vector<std::string> labels;
+    for (const std::string_view id : skins)
+        labels.push_back(SkinManager::getLabel(id));
+    return checked(store, key, oneOf(labels)).asText("default");
+}
+
+/// A map with the keys of `model`, each entry of the shape that `shapeOf` gives for the model's own.
+template <class Table, class ShapeOf>
+Shape like(const Table& model, ShapeOf shapeOf)
+{
+    std::map<std::string, Shape> entries;
+    for (const auto& [id, entry] : model)
+        entries[id] = shapeOf(entry);
+    return fields(std::move(entries));
+}
+
+template <class Table>
+Shape withKeysOf(const Table& model, Shape entry)
+{
+    const auto keys = std::views::keys(model);
+    return map(std::move(entry), {keys.begin(), keys.end()});
+}
+
+Shape upgradeRow(const Upgrades::Row& initial)
+{
+    const Shape level = integer(0, initial.max);
+    return [row = record({text(), level, level, integer(0, MAX_PRICE)})](const Value& value) {
+        return row(value) && value[1].asInt() <= value[2].asInt();
+    };
+}
+
+Shape shopItemRow(const ShopItems::Row&)
+{
+    return record({text(), flag(), integer(0, MAX_PRICE), oneOf({"move", "luxe"}), text()});
+}
+
+Shape skinRow(const SkinManager::Row& initial)
+{
+    return record({text(), integer(0, MAX_PRICE), flag(), integer(initial.index, initial.index)});
+}
+
+Shape skinCounts()
+{
+    return fields({{"Cost", integer(1, std::ssize(SkinManager::COSTUMES))},
+                   {"Weap", integer(1, std::ssize(SkinManager::WEAPONS))},
+                   {"Proj", integer(1, std::ssize(SkinManager::PROJECTILES))},
+                   {"Para", integer(1, std::ssize(SkinManager::PARACHUTES))}});
+}
+
+Shape status()
+{
+    return integer(Status::LOCKED, Status::DONE);
+}
+
+Shape marks()
+{
+    return list(Marks().size(), flag());
+}
+
+Shape zoneStatuses()
+{
+    // With the tutorial locked there would be nothing to play.
+    std::vector entries(ZonesStats::NB_ZONE + 1, status());
+    entries.front() = integer(Status::OPEN, Status::DONE);
+    const Shape beforeTheEnd = record(entries);
+    entries.push_back(status());
+    return either(beforeTheEnd, record(entries));
+}
+
+} // namespace
+
+void SaveManager::loadSkins()
+{
+    Store& store = Store::open(Stores::SKINS);
+    Prowler::setCostume(loadLabel(store, "costume", SkinManager::COSTUMES));
+    Prowler::setWeapon(loadLabel(store, "weapon", SkinManager::WEAPONS));
+    Prowler::setProjectile(loadLabel(store, "projectile", SkinManager::PROJECTILES));
+    Prowler::setParachute(loadLabel(store, "parachute", SkinManager::PARACHUTES));
+
+    SkinManager::init();
+    if (holds(store, {{"skins", like(SkinManager::data(), skinRow)}, {"index", skinCounts()}})) {
+        decode(store.get("skins"), SkinManager::data());
+        decode(store.get("index"), SkinManager::indexBought());
+    }
+}
+
+void SaveManager::loadRessource()
+{
+    Store& store = Store::open(Stores::RESSOURCE);
+    Upgrades::init();
+    loadTable(store, "upgrades", like(Upgrades::data(), upgradeRow), Upgrades::data());
+    ShopItems::init();
+    loadTable(store, "shopItems", like(ShopItems::data(), shopItemRow), ShopItems::data());
+    GlimonsManager::setTotal(loadAmount(store, "glimons"));
+    StarsManager::setTotal(loadAmount(store, "starsTotal"));
+    StarsManager::setSpent(loadAmount(store, "starsSpent"));
+}
+
+void SaveManager::loadStats()
+{
+    Store& store = Store::open(Stores::STATS);
+    if (holds(store, {{"generalTab", map(number(0, MAX_AMOUNT))}}))
+        StatsManager::general().setTab(decoded<StatsTab::Table>(store.get("generalTab")));
+    Prowler::initSkills();
+    loadTable(store, "skills", withKeysOf(Prowler::skills(), flag()), Prowler::skills());
+}
+
+void SaveManager::loadSystemInfo()
+{
+    Store& store = Store::open(Stores::SYSTEM);
+    ButtonFastMode::setEnabled(loadFlag(store, "fastModeEnabled"));
+    Menu::setHasCongrats100(loadFlag(store, "hasCongrats100"));
+    Menu::setHasSelectedKeys(loadFlag(store, "hasSelectedKeys"));
+    Menu::setHasUsedShop(loadFlag(store, "hasUsedShop"));
+    Menu::setHasUsedSkins(loadFlag(store, "hasUsedSkins"));
+    Menu::setPathState(checked(store, "pathState", integer(0, ZonesStats::NB_ZONE)).asInt());
+    Main::game().setCompleted(loadFlag(store, "gameCompleted"));
+
+    Menu::initDemoSkillSeen();
+    loadTable(store, "skillDemoSeen", withKeysOf(Menu::skillDemoSeen(), flag()), Menu::skillDemoSeen());
+
+    ButtonWiki::initStatus();
+    if (holds(store, {{"wikiStatus",
+                       withKeysOf(ButtonWiki::status(), map(integer(ButtonWiki::LOCK, ButtonWiki::SEEN)))}}))
+        ButtonWiki::setStatus(decoded<ButtonWiki::Status>(store.get("wikiStatus")));
+
+    StatsTab& controls = StatsManager::controls();
+    if (holds(store, {{"controlsTab", withKeysOf(controls.tab(), integer(0, MAX_KEY_CODE))}}))
+        controls.setTab(decoded<StatsTab::Table>(store.get("controlsTab")));
+    else
+        Keys::useDefaultKeys();
+
+    loadTable(store, "clickedExtLinkTab", map(flag()), ButtonExtLink::hasClicked());
+}
+
+void SaveManager::loadArenaStats()
+{
+    ArenaStats::init();
+    loadTable(Store::open(Stores::ZONE), "arenaStatus", listFrom1(ArenaStats::NB_ARENA, status()),
+              ArenaStats::status());
+    ArenaStats::updateTemp();
+}
+
+void SaveManager::loadChallengesStats()
+{
+    Store& store = Store::open(Stores::ZONE);
+    ChallengesStats::init();
+    if (holds(store, {{"challengesStatus", listFrom1(ChallengesStats::NB_CHALLENGE, status())},
+                      {"challengesStars", listFrom1(ChallengesStats::NB_CHALLENGE, marks())}})) {
+        decode(store.get("challengesStatus"), ChallengesStats::status());
+        decode(store.get("challengesStars"), ChallengesStats::stars());
+    }
+    ChallengesStats::updateTemp();
+}
+
+void SaveManager::loadSurvivalStats()
+{
+    Store& store = Store::open(Stores::ZONE);
+    SurvivalStats::setUnlocked(loadFlag(store, "survivalUnlocked"));
+    store.flush();
+}
+
+void SaveManager::loadZoneStats()
+{
+    constexpr std::size_t ZONES = ZonesStats::NB_ZONE + 1;
+    Store& store = Store::open(Stores::ZONE);
+    ZonesStats::init();
+    if (holds(store, {{"zoneStatus", zoneStatuses()},
+                      {"zonePerfect", list(ZONES, flag())},
+                      {"zoneMissions", list(ZONES, marks())},
+                      {"zonePrisoners", list(ZONES, marks())}})) {
+        decode(store.get("zoneStatus"), ZonesStats::status());
+        decode(store.get("zonePerfect"), ZonesStats::perfect());
+        decode(store.get("zoneMissions"), ZonesStats::missions());
+        decode(store.get("zonePrisoners"), ZonesStats::prisoners());
+    }
+    ZonesStats::updateTemp();
+}
+
+} // namespace thornvale
