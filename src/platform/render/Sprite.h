@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/Filter.h"
+#include "platform/render/Raster.h"
+
+#include <span>
+
+namespace thornvale {
+
+/// One entry of the flat list that a frame is painted from.
+struct Sprite {
+    /// Null for a plain fill of `box`.
+    const Raster* raster = nullptr;
+    /// From the raster's pixels, or the box's units, to the target's pixels.
+    Matrix matrix;
+    double alpha = 1;
+    Rect box{};
+    Color color = 0;
+
+    Rect extent() const { return matrix.apply(raster ? raster->area() : box); }
+};
+
+/// Paints sprites in order, each moved by `shift`.
+void paintSprites(cairo_t* cairo, std::span<const Sprite> sprites, Point shift, bool smooth);
+
+} // namespace thornvale
