@@ -28,7 +28,6 @@ private:
     Callback _function;
     bool _mustCheckEnd = false;
     bool _blocking = false;
-    bool _paused = false;
     bool _reported = false;
 };
 

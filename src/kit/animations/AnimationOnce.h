@@ -17,11 +17,11 @@ protected:
     void _pause() override { stop(); }
     /// Runs on the last frame, just before the event goes out.
     virtual void _reachEnd() {}
-    void _dropEndCheck();
 
 private:
     void _watchEnd();
     void _checkEnd();
+    void _leave();
 };
 
 } // namespace thornvale

@@ -6,7 +6,7 @@ namespace thornvale {
 
 class TextFieldMax;
 
-/// The part of a key widget that shows a key: its children `arrow` and `KeyGraph`, and a name.
+/// The part of a key widget that shows a key: its children `arrow` and `graph`, and a name.
 class KeyCap {
 public:
     /// Hides the arrow, and takes the cap's width as drawn for its normal one.

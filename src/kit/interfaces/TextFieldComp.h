@@ -2,10 +2,12 @@
 
 #include "platform/display/Clip.h"
 #include "platform/library/Parameters.h"
+#include "platform/text/TextFormat.h"
 
 namespace thornvale {
 
 class TextFieldMax;
+class Tween;
 
 /// A placed text that shows the text of an id, outlined, from its first frame on the display.
 class TextFieldComp : public Clip {
@@ -26,9 +28,11 @@ public:
 private:
     void _enterDisplay();
     void _leaveDisplay();
-    void _buildField();
+    void _showText();
+    TextFormat _format() const;
 
     Ref<TextFieldMax> _field;
+    Ref<Tween> _growth;
 };
 
 } // namespace thornvale

@@ -26,6 +26,7 @@ public:
 private:
     void _showText();
     void _follow();
+    void _moveTo(Point position);
     void _leaveDisplay();
 
     Ref<Clip> _box;

@@ -86,7 +86,7 @@ protected:
     virtual void _rollOver(const Event& event);
 
     /// A child clip that plays once at each roll-over; null for none.
-    AnimationStop* _effectOver = nullptr;
+    Ref<AnimationStop> _effectOver;
     bool _allowGroupSelection = true;
     bool _hasOverState = false;
     bool _hasTween = true;

@@ -23,7 +23,7 @@ protected:
     void _rollOver(const Event& event) override;
 
 private:
-    void _addTitle(ButtonFormat format);
+    void _addTitle(const ButtonFormat& format);
 
     Ref<Clip> _graphic;
     std::string _title;
