@@ -115,8 +115,10 @@ void Sound::prepare()
     if (_streamed() || !_samples.empty())
         return;
 
+    SF_INFO info{};
+    const Handle file = checked(sf_open(_file.c_str(), SFM_READ, &info), _file);
     _samples.resize(static_cast<std::size_t>(_frames * _channels));
-    StreamReader(_file).read(_samples.data(), _frames);
+    sf_read_short(file.get(), _samples.data(), std::ssize(_samples));
 }
 
 std::unique_ptr<Sound::Reader> Sound::reader()
