@@ -18,9 +18,6 @@ public:
 
 private:
     void _startUp();
-    void _setUpInterfaceSounds();
-    void _setUpButtonFormats();
-    void _loadSaves();
     void _showDomain(const Event& event);
     void _toggleCounters(const Event& event);
 

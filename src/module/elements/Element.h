@@ -4,6 +4,8 @@
 
 namespace thornvale {
 
+class Prowler;
+
 /// Something in the level that acts on every frame, until it is paused, spent or off the display.
 class Element : public PauseObject {
 public:
@@ -13,18 +15,31 @@ public:
 
 protected:
     virtual void _manage() {}
+    /// Runs once, right after the first frame's `_manage`, when the chunk stands where it belongs.
+    virtual void _firstFrame() {}
     /// For good: no resume brings the work back.
     virtual void _disable();
     virtual void _removeListeners();
-    void _pause() override;
-    void _resume() override;
+    // The hook stays subscribed through a pause, so that the world moves in the same order afterwards.
+    void _pause() override { _paused = true; }
+    void _resume() override { _paused = false; }
+
     /// Starts the per-frame work, and its end on leaving the display.
     void _addListeners();
-    /// The construction of an element that turned out not to be in this run: unseen and idle.
+    /// In place of `init`, for an element that turns out not to be in this run: unseen and idle.
     void _initAbsent();
+
+    static Prowler& _hero();
     bool _touchesHero() const;
+    bool _touchesLivingHero() const;
 
     bool _enabled = true;
+
+private:
+    void _step();
+
+    bool _paused = false;
+    bool _started = false;
 };
 
 } // namespace thornvale

@@ -11,8 +11,6 @@ public:
 
     /// The pit that the hero is over or in, if any.
     static Hole* current();
-    /// Each run starts without one.
-    static void forgetCurrent();
 
 protected:
     void _manage() override;

@@ -20,6 +20,8 @@ public:
 
     /// The glimons that a kind is worth, by its lower-case name; 0 if it is not loot.
     static int valueOf(std::string_view formatedName);
+    /// Opens the glim book's entry of a kind of loot, with a notice, if it is still locked.
+    static void discover(std::string_view formatedName);
     /// The HUD icons to fly to: "ProjectileItem", "ArmorItem", "Glimons", "Coin" and "Feather".
     static std::map<std::string, Ref<Node>>& TARGETS();
 
@@ -31,7 +33,7 @@ private:
     enum class Role { loot, armor, projectile, token };
 
     double _chance() const;
-    void _followMagnet();
+    void _followMagnet(Point position);
     void _applyEffect();
     void _record();
     void _fly();

@@ -16,8 +16,6 @@ public:
 
 protected:
     void _manage() override;
-    void _pause() override;
-    void _resume() override;
     void _removeListeners() override;
 
 private:

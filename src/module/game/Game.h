@@ -50,19 +50,21 @@ public:
     void resumeCd();
     void resume() override;
 
-    // Winning, losing and results (run/Outcomes.cpp).
+    // Winning and losing (run/Outcomes.cpp).
     void win() override;
     void winChallenge();
     void completeZone();
     void defeatBoss();
     void displayVictory();
-    void displayResultButtons(bool failed = false);
+    void endTuto();
+
+    // What follows a result sequence (run/Results.cpp).
     void endGameResults();
     void endChallengeResults();
     void endSurvivalResults();
-    void endTuto();
+    void displayResultButtons(bool failed = false);
 
-    /// Calls back after some frames that no pause halts, unless the run is left or another starts first.
+    /// Calls back after some frames that no pause halts, unless the run stops or another starts first.
     void after(int frameCount, Callback callback);
 
 protected:
@@ -77,7 +79,7 @@ private:
     void _showPauseScreens();
     void _displayResult(Screen* screen, int delay, Callback display);
     void _displayContinueButtons();
-    void _offerResultKey();
+    void _offer(Screen& buttons);
     void _pressResultKey(const Event& event);
     void _leaveTuto();
 

@@ -44,6 +44,7 @@ public:
     static double distanceDone();
 
 private:
+    static void _setGrowing(bool growing);
     static void _manageSpeed();
     static void _manageAccelerate();
     static void _manageBoost();

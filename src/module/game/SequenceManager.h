@@ -4,8 +4,6 @@
 
 namespace thornvale {
 
-class Delay;
-
 /// Builds the level while it is played, chunk after chunk, and knows the zone and the biome of every mode.
 class SequenceManager {
 public:
@@ -48,6 +46,8 @@ private:
     static void _startZone();
     static void _startDelay();
     static void _chooseSequence();
+    /// False once the list is used up.
+    static bool _createNextOf(ChunkList chunks);
     static void _chooseInCampaign();
     static void _approachBoss();
 };

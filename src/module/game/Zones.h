@@ -8,22 +8,27 @@ namespace thornvale {
 
 /// What a campaign zone is made of.
 struct Zone {
+    struct BossFight {
+        std::string_view boss;
+        std::string_view intro;
+        std::string_view outro;
+        std::string_view loot;
+    };
+
     std::string_view biom;
     /// In metres.
     int length;
     ChunkList sequences;
     std::array<std::string_view, 3> prisoners{};
-    std::string_view boss{};
-    std::string_view loot{};
+    /// Empty in a zone that ends with a dive.
+    BossFight fight{};
     /// The chunk that introduces a new pick-up at the start.
-    std::string_view intro{};
+    std::string_view itemIntro{};
 };
 
 /// The campaign's tables. Zone 0 is the tutorial.
 class Zones {
 public:
-    static constexpr int LAST = 10;
-
     /// Null for the numbers that only survival reaches.
     static const Zone* find(int number);
     static bool allowsEnemy(int number, std::string_view kind);

@@ -30,13 +30,13 @@ public:
     bool boucing = false;
 
 protected:
-    void _pause() override;
-    void _resume() override;
+    void _pause() override { _paused = true; }
+    void _resume() override { _paused = false; }
 
 private:
     Rect _area() const;
+    Prowler* _heroInside() const;
     void _firstFrame();
-    void _addListeners();
     void _removeListeners();
     void _testFloor();
     void _testWall();
@@ -44,6 +44,7 @@ private:
     void _bounce(Prowler& hero);
 
     std::weak_ptr<Prowler> _hero;
+    bool _paused = false;
 };
 
 } // namespace thornvale

@@ -14,14 +14,14 @@ public:
     static void setLastRope(Rope* rope);
 
 protected:
-    void _pause() override;
-    void _resume() override;
+    void _pause() override { _paused = true; }
+    void _resume() override { _paused = false; }
 
 private:
     void _test();
     void _retire();
 
-    bool _retired = false;
+    bool _paused = false;
 };
 
 } // namespace thornvale

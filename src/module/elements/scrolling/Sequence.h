@@ -11,15 +11,10 @@ public:
     void init();
 
 protected:
-    void _pause() override;
-    void _resume() override;
-    void _removeListeners() override;
+    void _manage() override;
 
 private:
-    void _watchCompletion();
-
-    bool _hasTrigger = true;
-    bool _hasSent = false;
+    bool _mustAnnounce = true;
 };
 
 } // namespace thornvale
