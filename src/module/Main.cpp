@@ -40,7 +40,9 @@ void fillKitHooks()
     GameHooks& hooks = GameHooks::current();
     hooks.gamePaused = [] { return Main::game().gamePaused(); };
     hooks.enableKeys = [](bool enabled) { enabled ? Keys::enable() : Keys::disable(); };
-    hooks.isPausePress = [](int code) { return (code == Keys::pause || code == Keys::escp) && !Keys::pauseHold(); };
+    hooks.isPausePress = [](int code) {
+        return (code == Keys::pause || code == Keys::escp) && !Keys::pauseHold();
+    };
     hooks.controls = StatsManager::controls;
     hooks.keysSelected = [] { Menu::setHasSelectedKeys(true); };
     hooks.saveSystemInfo = [] { SaveManager::saveSystemInfo(); };

@@ -10,7 +10,8 @@ namespace thornvale {
 void BridgeFragile::init()
 {
     Element::init();
-    _breakTimer = make<Delay>(29 - 2.75 * ScrollingManager::speedRoot(), 1, 0, 1, callback(&BridgeFragile::_break));
+    _breakTimer =
+        make<Delay>(29 - 2.75 * ScrollingManager::speedRoot(), 1, 0, 1, callback(&BridgeFragile::_break));
 }
 
 void BridgeFragile::_manage()

@@ -16,7 +16,8 @@ namespace thornvale {
 
 namespace {
 
-constexpr std::string_view LOOT[] = {"Glimon1", "Glimon2", "Glimon3", "Purse", "Cup", "Lamp", "Helmet", "Pearl", "Crown", "Sapphire", "Emerald", "Ruby"};
+constexpr std::string_view LOOT[] = {"Glimon1", "Glimon2", "Glimon3", "Purse",    "Cup",     "Lamp",
+                                     "Helmet",  "Pearl",   "Crown",   "Sapphire", "Emerald", "Ruby"};
 
 std::vector<std::string_view>& zoneLoot()
 {
@@ -75,6 +76,9 @@ void Chest::_throwItem()
     item.getItem();
 }
 
-void Chest::_stopThrowing() { _itemTimer->stop(); }
+void Chest::_stopThrowing()
+{
+    _itemTimer->stop();
+}
 
 } // namespace thornvale

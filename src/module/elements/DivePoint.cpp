@@ -136,6 +136,9 @@ void DivePoint::_land()
     Effects::shake(Global::main(), 1, 0, 0, 0, 25);
 }
 
-void DivePoint::_stopWaiting() { _hero().unlisten(CharacterEvent::STEP, {this, &DivePoint::_land}); }
+void DivePoint::_stopWaiting()
+{
+    _hero().unlisten(CharacterEvent::STEP, {this, &DivePoint::_land});
+}
 
 } // namespace thornvale

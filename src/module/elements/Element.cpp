@@ -48,10 +48,19 @@ void Element::_step()
     }
 }
 
-Prowler& Element::_hero() { return Main::game().prowler(); }
+Prowler& Element::_hero()
+{
+    return Main::game().prowler();
+}
 
-bool Element::_touchesHero() const { return overlaps(_hero().hitBox()); }
+bool Element::_touchesHero() const
+{
+    return overlaps(_hero().hitBox());
+}
 
-bool Element::_touchesLivingHero() const { return !_hero().dead() && _touchesHero(); }
+bool Element::_touchesLivingHero() const
+{
+    return !_hero().dead() && _touchesHero();
+}
 
 } // namespace thornvale

@@ -20,7 +20,6 @@ protected:
     /// For good: no resume brings the work back.
     virtual void _disable();
     virtual void _removeListeners();
-    // The hook stays subscribed through a pause, so that the world moves in the same order afterwards.
     void _pause() override { _paused = true; }
     void _resume() override { _paused = false; }
 

@@ -23,7 +23,8 @@ void Fan::_manage()
         return;
     const Point position = scenePosition(*this);
     const double distance = std::abs(hero.y() - position.y);
-    if (std::abs(hero.x() - position.x) >= std::floor(0.62 * width()) || distance >= RANGE_Y || hero.y() - position.y >= RANGE_BELOW)
+    if (std::abs(hero.x() - position.x) >= std::floor(0.62 * width()) || distance >= RANGE_Y ||
+        hero.y() - position.y >= RANGE_BELOW)
         return;
 
     const double push = -0.8 - (distance > 0 ? std::min(RANGE_Y / distance, MAX_GUST) : MAX_GUST);

@@ -26,7 +26,10 @@ std::weak_ptr<Hole>& currentSlot()
 
 } // namespace
 
-Hole* Hole::current() { return currentSlot().lock().get(); }
+Hole* Hole::current()
+{
+    return currentSlot().lock().get();
+}
 
 void Hole::init()
 {

@@ -37,8 +37,9 @@ struct Loot {
 };
 
 constexpr Loot VALUES[] = {
-    {"glimon1", 1}, {"glimon2", 3}, {"glimon3", 6}, {"purse", 15}, {"cup", 25}, {"lamp", 30}, {"helmet", 50},
-    {"crown", 60}, {"pearl", 10}, {"sapphire", 80}, {"emerald", 100}, {"ruby", 150}, {"cross", 1000},
+    {"glimon1", 1},   {"glimon2", 3}, {"glimon3", 6},  {"purse", 15}, {"cup", 25},
+    {"lamp", 30},     {"helmet", 50}, {"crown", 60},   {"pearl", 10}, {"sapphire", 80},
+    {"emerald", 100}, {"ruby", 150},  {"cross", 1000},
 };
 
 /// The chance of armor and of projectiles, in percent, before luck.
@@ -50,6 +51,12 @@ int& armorCount()
 {
     static int count = 0;
     return count;
+}
+
+SoundMax& coinSound()
+{
+    static const Ref<SoundMax> sound = make<SoundMax>("CoinCollect");
+    return *sound;
 }
 
 /// One frame of the magnet's pull along an axis.
@@ -90,7 +97,10 @@ std::string Item::formatedName() const
 void Item::init()
 {
     const std::string kind = toString();
-    _role = kind == "ArmorItem" ? Role::armor : kind == "ProjectileItem" ? Role::projectile : valueOf(formatedName()) > 0 ? Role::loot : Role::token;
+    _role = kind == "ArmorItem"           ? Role::armor
+            : kind == "ProjectileItem"    ? Role::projectile
+            : valueOf(formatedName()) > 0 ? Role::loot
+                                          : Role::token;
     if (Maths::rand(100) >= _chance()) {
         _initAbsent();
         return;
@@ -102,8 +112,6 @@ void Item::init()
         _counted = true;
         ++armorCount();
     }
-    if (Clip* skin = find<Clip>("skin"))
-        skin->stopAt(Prowler::projectile());
     if (Clip* flip = find<Clip>("anime"))
         flip->playFrom(1 + Maths::randInt(flip->totalFrames()));
     if (Clip* idle = find<Clip>("idle"))
@@ -158,13 +166,14 @@ void Item::_followMagnet(Point position)
     _pulled = _pulled || (position.x <= MAGNET_RANGE_X && BonusManager::magnet().active());
     const Prowler& hero = _hero();
     if (_pulled && !hero.dead())
-        moveBy(pull(hero.x() - position.x, hero.x() < position.x), pull(hero.y() - position.y, hero.y() - 30 < position.y));
+        moveBy(pull(hero.x() - position.x, hero.x() < position.x),
+               pull(hero.y() - position.y, hero.y() - 30 < position.y));
 }
 
 void Item::getItem()
 {
     if (toString() == "Coin")
-        Sounds::coinCollect().read(0.12);
+        coinSound().read(0.12);
     else
         Sounds::read(Sounds::ITEMS, toString());
     _disable();

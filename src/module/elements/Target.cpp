@@ -24,7 +24,10 @@ constexpr double SPEED = 4;
 
 } // namespace
 
-void Target::describe(Parameters<Target>& parameters) { parameters.add("moveHeight", &Target::moveHeight); }
+void Target::describe(Parameters<Target>& parameters)
+{
+    parameters.add("moveHeight", &Target::moveHeight);
+}
 
 void Target::_firstFrame()
 {
@@ -41,7 +44,8 @@ void Target::_manage()
     const Node& face = child("hitBox");
     for (const Ref<Node>& thrown : Main::game().projectiles().children()) {
         auto* projectile = thrown->as<Projectile>();
-        if (projectile && !projectile->hasCollide() && projectile->hitBox() && projectile->hitBox()->overlaps(face)) {
+        if (projectile && !projectile->hasCollide() && projectile->hitBox() &&
+            projectile->hitBox()->overlaps(face)) {
             _getHit(*projectile);
             return;
         }

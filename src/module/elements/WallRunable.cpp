@@ -17,11 +17,20 @@ Ref<WallRunable>& lastSlot()
 
 } // namespace
 
-WallRunable* WallRunable::last() { return lastSlot().get(); }
+WallRunable* WallRunable::last()
+{
+    return lastSlot().get();
+}
 
-void WallRunable::setLast(WallRunable* wall) { lastSlot() = ref(wall); }
+void WallRunable::setLast(WallRunable* wall)
+{
+    lastSlot() = ref(wall);
+}
 
-bool WallRunable::onTop() const { return _hero().y() < scenePosition(*this).y - height() / 2 + 20; }
+bool WallRunable::onTop() const
+{
+    return _hero().y() < scenePosition(*this).y - height() / 2 + 20;
+}
 
 void WallRunable::_manage()
 {

@@ -13,8 +13,8 @@ constexpr int RUSH = 1;
 
 /// By arena, from 1.
 constexpr std::array<std::string_view, 3> BOSSES[] = {
-    {"Knight", "Engineer", "Wizard"}, {"Knight", "Engineer"}, {"Knight", "Wizard"},
-    {"Engineer", "Wizard"}, {"Knight", "Engineer", "Wizard"},
+    {"Knight", "Engineer", "Wizard"}, {"Knight", "Engineer"},           {"Knight", "Wizard"},
+    {"Engineer", "Wizard"},           {"Knight", "Engineer", "Wizard"},
 };
 
 struct Fight {
@@ -52,14 +52,29 @@ void Arena::checkBossRush()
         Boss::spawn(bosses[state().rushIndex++]);
 }
 
-bool Arena::inRush() { return running() && current() == RUSH; }
+bool Arena::inRush()
+{
+    return running() && current() == RUSH;
+}
 
-int Arena::current() { return state().current; }
+int Arena::current()
+{
+    return state().current;
+}
 
-void Arena::setCurrent(int id) { state().current = id; }
+void Arena::setCurrent(int id)
+{
+    state().current = id;
+}
 
-bool Arena::running() { return state().running; }
+bool Arena::running()
+{
+    return state().running;
+}
 
-void Arena::setRunning(bool running) { state().running = running; }
+void Arena::setRunning(bool running)
+{
+    state().running = running;
+}
 
 } // namespace thornvale

@@ -57,20 +57,30 @@ void Bonus::stop()
     Global::stage().send(CharacterEvent::BONUS_STOP);
 }
 
-bool Bonus::active() const { return _duration->enabled(); }
+bool Bonus::active() const
+{
+    return _duration->enabled();
+}
 
-double Bonus::_slotX() const { return 40 + 65 * HudManager::bonus().indexOf(*_icon); }
+double Bonus::_slotX() const
+{
+    return 40 + 65 * HudManager::bonus().indexOf(*_icon);
+}
 
 void Bonus::_manageBar()
 {
     _icon->child<Container>("bg").child("bar").setScaleY(1 - _duration->progress());
 }
 
-void Bonus::_closeUp() { tween(*_icon, frames(10)).to(Prop::x, _slotX()).ease(Ease::quintOut); }
+void Bonus::_closeUp()
+{
+    tween(*_icon, frames(10)).to(Prop::x, _slotX()).ease(Ease::quintOut);
+}
 
 void Bonus::_blink()
 {
-    _blinking = make<TweenPause>(tween(*_icon, frames(15)).to(Prop::alpha, 0).to(Prop::scale, 1.4).repeat(-1, true));
+    _blinking =
+        make<TweenPause>(tween(*_icon, frames(15)).to(Prop::alpha, 0).to(Prop::scale, 1.4).repeat(-1, true));
 }
 
 } // namespace thornvale

@@ -40,7 +40,8 @@ Bonus& bonus(int index)
 void BonusManager::add()
 {
     const int index = Maths::randInt(std::size(POWER_UPS));
-    make<InfoBox>(bonus(index).title(), HudManager::infoBoxes(), 400, 180, 50, 60, Texts::infoBox(), TextFields::filterBrownLarge());
+    make<InfoBox>(bonus(index).title(), HudManager::infoBoxes(), 400, 180, 50, 60, Texts::infoBox(),
+                  TextFields::filterBrownLarge());
     Sounds::notification().read(0.5);
     bonus(index).start(POWER_UPS[index].durationS + ShopItems::bonus());
 }
@@ -51,12 +52,24 @@ void BonusManager::stop()
         bonus(index).stop();
 }
 
-Bonus& BonusManager::infiniteProj() { return bonus(INFINITE_PROJ); }
+Bonus& BonusManager::infiniteProj()
+{
+    return bonus(INFINITE_PROJ);
+}
 
-Bonus& BonusManager::invincible() { return bonus(INVINCIBLE); }
+Bonus& BonusManager::invincible()
+{
+    return bonus(INVINCIBLE);
+}
 
-Bonus& BonusManager::magnet() { return bonus(MAGNET); }
+Bonus& BonusManager::magnet()
+{
+    return bonus(MAGNET);
+}
 
-Bonus& BonusManager::doubleCoin() { return bonus(DOUBLE_COIN); }
+Bonus& BonusManager::doubleCoin()
+{
+    return bonus(DOUBLE_COIN);
+}
 
 } // namespace thornvale

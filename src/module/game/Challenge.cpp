@@ -37,9 +37,12 @@ constexpr std::string_view ACROBAT_3[] = {"Ca9", "Ca10", "Ca11", "Ca12", "Cend"}
 constexpr std::string_view MARKSMAN_1[] = {"Cm1", "Cm3", "Cm2", "Cm1", "Cend"};
 constexpr std::string_view MARKSMAN_2[] = {"Cm6", "Cm5", "Cm4", "Cend"};
 constexpr std::string_view MARKSMAN_3[] = {"Cm8", "Cm7", "Cm9", "Cm3", "Cend"};
-constexpr std::string_view COLLECTOR_ALL[] = {"Cc1", "Cc2", "Cc3", "Cc4", "Cc5", "Cc6", "Cc7", "Cc8", "Cc9", "Cc10", "Cc11", "Cc12", "Cc13"};
-constexpr std::string_view HUNTER_ALL[] = {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch9", "Ch10", "Ch11", "Ch12", "Ch13", "Ch14", "Ch15"};
-constexpr std::string_view ACROBAT_ALL[] = {"Ca1", "Ca2", "Ca3", "Ca4", "Ca5", "Ca6", "Ca7", "Ca8", "Ca9", "Ca10", "Ca11", "Ca12"};
+constexpr std::string_view COLLECTOR_ALL[] = {"Cc1", "Cc2", "Cc3",  "Cc4",  "Cc5",  "Cc6", "Cc7",
+                                              "Cc8", "Cc9", "Cc10", "Cc11", "Cc12", "Cc13"};
+constexpr std::string_view HUNTER_ALL[] = {"Ch1", "Ch2",  "Ch3",  "Ch4",  "Ch5",  "Ch6",  "Ch7", "Ch8",
+                                           "Ch9", "Ch10", "Ch11", "Ch12", "Ch13", "Ch14", "Ch15"};
+constexpr std::string_view ACROBAT_ALL[] = {"Ca1", "Ca2", "Ca3", "Ca4",  "Ca5",  "Ca6",
+                                            "Ca7", "Ca8", "Ca9", "Ca10", "Ca11", "Ca12"};
 constexpr std::string_view MARKSMAN_ALL[] = {"Cm1", "Cm2", "Cm3", "Cm4", "Cm5", "Cm6", "Cm7", "Cm8", "Cm9"};
 
 struct Row {
@@ -88,7 +91,10 @@ Attempt& state()
     return attempt;
 }
 
-const Row& row() { return CHALLENGES[state().current]; }
+const Row& row()
+{
+    return CHALLENGES[state().current];
+}
 
 } // namespace
 
@@ -116,43 +122,94 @@ std::string Challenge::getType(bool addInfinite)
     return std::string(row().kind.name) + (addInfinite && infinite() ? "Infinite" : "");
 }
 
-bool Challenge::infinite() { return current() >= FIRST_ENDLESS; }
+bool Challenge::infinite()
+{
+    return current() >= FIRST_ENDLESS;
+}
 
-std::string_view Challenge::biom() { return row().kind.biom; }
+std::string_view Challenge::biom()
+{
+    return row().kind.biom;
+}
 
-ChunkList Challenge::sequences() { return row().sequences; }
+ChunkList Challenge::sequences()
+{
+    return row().sequences;
+}
 
-double Challenge::speed() { return row().speed; }
+double Challenge::speed()
+{
+    return row().speed;
+}
 
-double Challenge::increase() { return row().increase; }
+double Challenge::increase()
+{
+    return row().increase;
+}
 
-double Challenge::maxSpeed() { return row().maxSpeed; }
+double Challenge::maxSpeed()
+{
+    return row().maxSpeed;
+}
 
-int Challenge::coef() { return row().kind.coef; }
+int Challenge::coef()
+{
+    return row().kind.coef;
+}
 
 int Challenge::score()
 {
     return infinite() ? got() * coef() : 10 * Maths::getPercent(got() + miss(), got());
 }
 
-int Challenge::current() { return state().current; }
+int Challenge::current()
+{
+    return state().current;
+}
 
-void Challenge::setCurrent(int id) { state().current = id; }
+void Challenge::setCurrent(int id)
+{
+    state().current = id;
+}
 
-bool Challenge::running() { return state().running; }
+bool Challenge::running()
+{
+    return state().running;
+}
 
-void Challenge::setRunning(bool running) { state().running = running; }
+void Challenge::setRunning(bool running)
+{
+    state().running = running;
+}
 
-int Challenge::got() { return state().got; }
+int Challenge::got()
+{
+    return state().got;
+}
 
-void Challenge::setGot(int count) { state().got = count; }
+void Challenge::setGot(int count)
+{
+    state().got = count;
+}
 
-int Challenge::miss() { return state().miss; }
+int Challenge::miss()
+{
+    return state().miss;
+}
 
-void Challenge::setMiss(int count) { state().miss = count; }
+void Challenge::setMiss(int count)
+{
+    state().miss = count;
+}
 
-int Challenge::life() { return state().life; }
+int Challenge::life()
+{
+    return state().life;
+}
 
-void Challenge::setLife(int count) { state().life = count; }
+void Challenge::setLife(int count)
+{
+    state().life = count;
+}
 
 } // namespace thornvale

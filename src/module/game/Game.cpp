@@ -50,7 +50,8 @@ void Game::_addGraphics()
     Screens::hud().show();
     make<BlackScreen>(0, 45);
 
-    for (Ref<Container>* layer : {&_sequences, &_boss, &_projectiles, &_effects, &_effectsFore, &_foreground, &_npc}) {
+    for (Ref<Container>* layer :
+         {&_sequences, &_boss, &_projectiles, &_effects, &_effectsFore, &_foreground, &_npc}) {
         if (*layer)
             (*layer)->removeChildren();
         *layer = make<Container>();

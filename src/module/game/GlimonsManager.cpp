@@ -41,7 +41,8 @@ Earnings& state()
 /// The window in which the next kill extends the combo.
 Delay& comboTimer()
 {
-    static const Ref<Delay> timer = make<Delay>(GlimonsManager::COMBO_DELAY, 1, 0, 1, GlimonsManager::resetCombo);
+    static const Ref<Delay> timer =
+        make<Delay>(GlimonsManager::COMBO_DELAY, 1, 0, 1, GlimonsManager::resetCombo);
     return *timer;
 }
 
@@ -59,7 +60,10 @@ int wholePart(double product)
 
 } // namespace
 
-void GlimonsManager::init() { setTotal(0); }
+void GlimonsManager::init()
+{
+    setTotal(0);
+}
 
 void GlimonsManager::start(bool continued)
 {
@@ -76,7 +80,10 @@ void GlimonsManager::stop()
     Frames::unlisten(&_manageBar);
 }
 
-void GlimonsManager::pause() { Frames::unlisten(&_manageBar); }
+void GlimonsManager::pause()
+{
+    Frames::unlisten(&_manageBar);
+}
 
 void GlimonsManager::resume()
 {
@@ -94,7 +101,8 @@ void GlimonsManager::increase(int value, Category category)
     Container& layer = HudManager::infoBoxes();
     const double y = hero.y() - 60 - 10 * layer.numChildren();
     const int size = std::clamp(wholePart(20 + value / 1.4), 20, 65);
-    const Ref<InfoBox> gain = make<InfoBox>("+ " + std::to_string(value), layer, hero.x(), y, 30, size, Texts::infoBox(), TextFields::filterGlimon());
+    const Ref<InfoBox> gain = make<InfoBox>("+ " + std::to_string(value), layer, hero.x(), y, 30, size,
+                                            Texts::infoBox(), TextFields::filterGlimon());
     gain->bounce(55, Maths::rand(140) - 70);
 }
 
@@ -126,7 +134,10 @@ void GlimonsManager::_showCombo()
     Frames::listen(&_manageBar);
 }
 
-void GlimonsManager::_manageBar() { comboBar().setScaleX(1 - comboTimer().progress()); }
+void GlimonsManager::_manageBar()
+{
+    comboBar().setScaleX(1 - comboTimer().progress());
+}
 
 void GlimonsManager::resetCombo()
 {
@@ -135,24 +146,54 @@ void GlimonsManager::resetCombo()
     stop();
 }
 
-void GlimonsManager::updateTotal() { state().total += gameTotalUpgraded(); }
+void GlimonsManager::updateTotal()
+{
+    state().total += gameTotalUpgraded();
+}
 
-int GlimonsManager::total() { return state().total; }
+int GlimonsManager::total()
+{
+    return state().total;
+}
 
-void GlimonsManager::setTotal(int total) { state().total = total; }
+void GlimonsManager::setTotal(int total)
+{
+    state().total = total;
+}
 
-int GlimonsManager::loot() { return state().loot; }
+int GlimonsManager::loot()
+{
+    return state().loot;
+}
 
-int GlimonsManager::kills() { return state().kills; }
+int GlimonsManager::kills()
+{
+    return state().kills;
+}
 
-int GlimonsManager::gameTotal() { return loot() + kills(); }
+int GlimonsManager::gameTotal()
+{
+    return loot() + kills();
+}
 
-int GlimonsManager::gameTotalUpgraded() { return wholePart(gameTotal() * Upgrades::glimons()); }
+int GlimonsManager::gameTotalUpgraded()
+{
+    return wholePart(gameTotal() * Upgrades::glimons());
+}
 
-std::string GlimonsManager::gameTotalFormated() { return Service::formatUsCurrency(gameTotal()); }
+std::string GlimonsManager::gameTotalFormated()
+{
+    return Service::formatUsCurrency(gameTotal());
+}
 
-std::string GlimonsManager::totalFormated() { return Service::formatUsCurrency(total()); }
+std::string GlimonsManager::totalFormated()
+{
+    return Service::formatUsCurrency(total());
+}
 
-int GlimonsManager::badgeReward() { return 100 + 100 * SequenceManager::zone(); }
+int GlimonsManager::badgeReward()
+{
+    return 100 + 100 * SequenceManager::zone();
+}
 
 } // namespace thornvale

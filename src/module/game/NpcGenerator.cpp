@@ -16,7 +16,8 @@ namespace thornvale {
 
 namespace {
 
-constexpr std::string_view FIGURES[] = {"Boy", "Girl", "Glimette1", "Glimette2", "OldGlim", "FatGlimette", "WeirdGlim", "SickGlim", "Ranger"};
+constexpr std::string_view FIGURES[] = {"Boy",         "Girl",      "Glimette1", "Glimette2", "OldGlim",
+                                        "FatGlimette", "WeirdGlim", "SickGlim",  "Ranger"};
 
 struct Crowd {
     Ref<Delay> timer;

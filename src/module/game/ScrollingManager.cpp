@@ -4,7 +4,7 @@
 #include "module/game/Challenge.h"
 #include "module/game/SequenceManager.h"
 #include "module/game/Survival.h"
-#include "module/interfaces/ButtonFastMode.h"
+#include "module/interfaces/buttons/ButtonFastMode.h"
 #include "module/system/Physics.h"
 
 #include <algorithm>
@@ -69,7 +69,8 @@ void ScrollingManager::start(bool continued)
     else if (SequenceManager::inTuto())
         configure(SPEED_TUTO, 0, s.maximum);
     else
-        configure(SPEED_START + SPEED_START_PITCH * zone + fastModeBonus(FAST_MODE_START), s.growth, s.maximum);
+        configure(SPEED_START + SPEED_START_PITCH * zone + fastModeBonus(FAST_MODE_START), s.growth,
+                  s.maximum);
 }
 
 void ScrollingManager::configure(double start, double increase, double maxSpeed)
@@ -160,17 +161,35 @@ void ScrollingManager::stop()
     Frames::unlisten(&_manageEnd);
 }
 
-double ScrollingManager::speed() { return state().base + state().boost; }
+double ScrollingManager::speed()
+{
+    return state().base + state().boost;
+}
 
-void ScrollingManager::setSpeed(double base) { state().base = base; }
+void ScrollingManager::setSpeed(double base)
+{
+    state().base = base;
+}
 
-double ScrollingManager::speedRoot() { return state().base; }
+double ScrollingManager::speedRoot()
+{
+    return state().base;
+}
 
-double ScrollingManager::boostValue() { return state().boost; }
+double ScrollingManager::boostValue()
+{
+    return state().boost;
+}
 
-void ScrollingManager::setBoostValue(double value) { state().boost = value; }
+void ScrollingManager::setBoostValue(double value)
+{
+    state().boost = value;
+}
 
-int ScrollingManager::distance() { return static_cast<int>(std::lround(state().distance)); }
+int ScrollingManager::distance()
+{
+    return static_cast<int>(std::lround(state().distance));
+}
 
 double ScrollingManager::distanceDone()
 {

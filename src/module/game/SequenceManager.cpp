@@ -187,7 +187,8 @@ void SequenceManager::_chooseInCampaign()
     const Zone& level = currentZone();
     const int distance = ScrollingManager::distance();
 
-    if (s.prisonerSlot < std::ssize(level.prisoners) && distance >= level.length * (s.prisonerSlot + 1) / 4.0) {
+    if (s.prisonerSlot < std::ssize(level.prisoners) &&
+        distance >= level.length * (s.prisonerSlot + 1) / 4.0) {
         if (ZonesStats::isFree(s.prisonerSlot)) {
             s.chunkTimer->start();
             s.chunkTimer->force();
@@ -258,9 +259,15 @@ bool SequenceManager::checkItemAllowed(std::string_view kind)
     return Survival::running() || Challenge::running() || Zones::allowsItem(zone(), kind);
 }
 
-int SequenceManager::zone() { return _state().zone; }
+int SequenceManager::zone()
+{
+    return _state().zone;
+}
 
-void SequenceManager::setZone(int zone) { _state().zone = zone; }
+void SequenceManager::setZone(int zone)
+{
+    _state().zone = zone;
+}
 
 std::string_view SequenceManager::biom()
 {
@@ -285,9 +292,15 @@ bool SequenceManager::inTuto()
     return zone() == 0 && !Challenge::running() && !Survival::running() && !Arena::running();
 }
 
-bool SequenceManager::inBossFight() { return _state().inBossFight; }
+bool SequenceManager::inBossFight()
+{
+    return _state().inBossFight;
+}
 
-int SequenceManager::currPrisoner() { return _state().prisonerSlot; }
+int SequenceManager::currPrisoner()
+{
+    return _state().prisonerSlot;
+}
 
 int SequenceManager::zoneLenght()
 {

@@ -46,14 +46,14 @@ struct Debut {
 };
 
 constexpr Debut ENEMY_ZONE[] = {
-    {"Soldier", 0}, {"Guard", 1}, {"Archer", 2}, {"Captain", 3, 4}, {"Mage", 4}, {"Brute", 5},
+    {"Soldier", 0},      {"Guard", 1},     {"Archer", 2},   {"Captain", 3, 4}, {"Mage", 4},     {"Brute", 5},
     {"SoldierElite", 6}, {"Berserker", 7}, {"Assassin", 7}, {"GuardElite", 8}, {"Cultist", 10},
 };
 
 constexpr Debut ITEM_ZONE[] = {
-    {"Coin", 0}, {"Glimon1", 0}, {"Glimon2", 0}, {"Glimon3", 0}, {"ArmorItem", 1}, {"Purse", 2},
-    {"ProjectileItem", 2}, {"Flower", 3}, {"Cup", 3}, {"Chest", 3}, {"Lamp", 4}, {"Helmet", 5},
-    {"Crown", 6}, {"Pearl", 7}, {"Sapphire", 7}, {"Emerald", 8}, {"Ruby", 9}, {"Cross", 10},
+    {"Coin", 0},           {"Glimon1", 0}, {"Glimon2", 0},  {"Glimon3", 0}, {"ArmorItem", 1}, {"Purse", 2},
+    {"ProjectileItem", 2}, {"Flower", 3},  {"Cup", 3},      {"Chest", 3},   {"Lamp", 4},      {"Helmet", 5},
+    {"Crown", 6},          {"Pearl", 7},   {"Sapphire", 7}, {"Emerald", 8}, {"Ruby", 9},      {"Cross", 10},
 };
 
 bool allows(std::span<const Debut> table, int number, std::string_view kind)
@@ -69,13 +69,22 @@ const Zone* Zones::find(int number)
     return number >= 0 && number < std::ssize(ZONES) ? &ZONES[number] : nullptr;
 }
 
-bool Zones::allowsEnemy(int number, std::string_view kind) { return allows(ENEMY_ZONE, number, kind); }
+bool Zones::allowsEnemy(int number, std::string_view kind)
+{
+    return allows(ENEMY_ZONE, number, kind);
+}
 
-bool Zones::allowsItem(int number, std::string_view kind) { return allows(ITEM_ZONE, number, kind); }
+bool Zones::allowsItem(int number, std::string_view kind)
+{
+    return allows(ITEM_ZONE, number, kind);
+}
 
 std::string_view Zones::diveChunk(std::string_view biom)
 {
-    return biom == RUIN ? "SeqDiveRuins" : biom == TOWN ? "SeqDiveTown" : biom == VILL ? "SeqDiveVillage" : "";
+    return biom == RUIN   ? "SeqDiveRuins"
+           : biom == TOWN ? "SeqDiveTown"
+           : biom == VILL ? "SeqDiveVillage"
+                          : "";
 }
 
 } // namespace thornvale

@@ -42,9 +42,15 @@ void shakeProp(Clip& prop)
 
 } // namespace
 
-Block* Block::lastFloor() { return lastFloorSlot().get(); }
+Block* Block::lastFloor()
+{
+    return lastFloorSlot().get();
+}
 
-void Block::setLastFloor(Block* block) { lastFloorSlot() = ref(block); }
+void Block::setLastFloor(Block* block)
+{
+    lastFloorSlot() = ref(block);
+}
 
 void Block::describe(Parameters<Block>& parameters)
 {

@@ -22,9 +22,15 @@ Ref<Rope>& lastRopeSlot()
 
 } // namespace
 
-Rope* Rope::lastRope() { return lastRopeSlot().get(); }
+Rope* Rope::lastRope()
+{
+    return lastRopeSlot().get();
+}
 
-void Rope::setLastRope(Rope* rope) { lastRopeSlot() = ref(rope); }
+void Rope::setLastRope(Rope* rope)
+{
+    lastRopeSlot() = ref(rope);
+}
 
 void Rope::init()
 {
@@ -36,7 +42,10 @@ void Rope::init()
     Main::game().prowler().listen(CharacterEvent::DEAD, {this, &Rope::_retire});
 }
 
-void Rope::_retire() { offFrame(&Rope::_test); }
+void Rope::_retire()
+{
+    offFrame(&Rope::_test);
+}
 
 void Rope::_test()
 {

@@ -52,29 +52,65 @@ void setHeld(int code, bool down)
 
 } // namespace
 
-int Keys::right() { return StatsManager::controls().getInt("forwards"); }
+int Keys::right()
+{
+    return StatsManager::controls().getInt("forwards");
+}
 
-int Keys::left() { return StatsManager::controls().getInt("backwards"); }
+int Keys::left()
+{
+    return StatsManager::controls().getInt("backwards");
+}
 
-int Keys::up() { return StatsManager::controls().getInt("jump"); }
+int Keys::up()
+{
+    return StatsManager::controls().getInt("jump");
+}
 
-int Keys::down() { return StatsManager::controls().getInt("dropDown"); }
+int Keys::down()
+{
+    return StatsManager::controls().getInt("dropDown");
+}
 
-int Keys::slide() { return StatsManager::controls().getInt("slide"); }
+int Keys::slide()
+{
+    return StatsManager::controls().getInt("slide");
+}
 
-int Keys::proj() { return StatsManager::controls().getInt("projectile"); }
+int Keys::proj()
+{
+    return StatsManager::controls().getInt("projectile");
+}
 
-bool Keys::rightHold() { return held().right; }
+bool Keys::rightHold()
+{
+    return held().right;
+}
 
-bool Keys::leftHold() { return held().left; }
+bool Keys::leftHold()
+{
+    return held().left;
+}
 
-bool Keys::upHold() { return held().up; }
+bool Keys::upHold()
+{
+    return held().up;
+}
 
-bool Keys::downHold() { return held().down; }
+bool Keys::downHold()
+{
+    return held().down;
+}
 
-bool Keys::pauseHold() { return held().pause; }
+bool Keys::pauseHold()
+{
+    return held().pause;
+}
 
-bool Keys::spaceHold() { return held().space; }
+bool Keys::spaceHold()
+{
+    return held().space;
+}
 
 void Keys::enable()
 {
@@ -90,7 +126,10 @@ void Keys::disable()
     resetHeldKeys();
 }
 
-void Keys::resetHeldKeys() { held() = {}; }
+void Keys::resetHeldKeys()
+{
+    held() = {};
+}
 
 void Keys::useDefaultKeys()
 {
@@ -104,8 +143,14 @@ void Keys::useWASDKeys()
         StatsManager::controls().set(binding.control, binding.letters);
 }
 
-void Keys::_keyDown(const Event& event) { setHeld(event.keyCode, true); }
+void Keys::_keyDown(const Event& event)
+{
+    setHeld(event.keyCode, true);
+}
 
-void Keys::_keyUp(const Event& event) { setHeld(event.keyCode, false); }
+void Keys::_keyUp(const Event& event)
+{
+    setHeld(event.keyCode, false);
+}
 
 } // namespace thornvale
