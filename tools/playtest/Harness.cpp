@@ -1,1 +1,258 @@
 #include "playtest/Harness.h"
+
+#include "kit/interfaces/Screen.h"
+#include "kit/interfaces/buttons/ButtonMax.h"
+#include "module/Entry.h"
+#include "module/Main.h"
+#include "module/characters/Prowler.h"
+#include "module/game/Arena.h"
+#include "module/game/Challenge.h"
+#include "module/game/Game.h"
+#include "module/game/GlimonsManager.h"
+#include "module/game/ScrollingManager.h"
+#include "module/game/SequenceManager.h"
+#include "module/interfaces/HudManager.h"
+#include "module/interfaces/Screens.h"
+#include "module/system/Sounds.h"
+#include "module/system/StarsManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FatalError.h"
+#include "platform/core/Random.h"
+#include "platform/host/Input.h"
+#include "platform/host/Runtime.h"
+#include "platform/library/Library.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/Store.h"
+#include "platform/store/Value.h"
+#include "platform/text/TextField.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
+namespace thornvale {
+namespace {
+
+/// Visits what can be seen, from the bottom up.
+template <class Visit>
+void forEachShown(Node& node, const Visit& visit)
+{
+    if (!node.visible() || node.alpha() <= 0)
+        return;
+    visit(node);
+    if (const Container* container = node.asContainer())
+        for (const Ref<Node>& child : container->children())
+            forEachShown(*child, visit);
+}
+
+bool answersTo(Node& node, std::string_view what)
+{
+    const std::size_t colon = what.find(':');
+    if (colon != what.npos) {
+        const Clip* clip = node.as<Clip>();
+        return clip && clip->parameter("id") == what.substr(colon + 1) && answersTo(node, what.substr(0, colon));
+    }
+    bool found = node.name() == what || node.className() == what;
+    if (auto* button = node.as<ButtonMax>())
+        found = found || button->title() == what || button->graphic().symbol() == what;
+    forEachShown(node, [&](Node& inner) {
+        const TextField* field = inner.as<TextField>();
+        found = found || (field && field->text() == what);
+    });
+    return found;
+}
+
+/// A place at which the pointer reaches the node, as near its middle as can be.
+std::optional<Point> pointOn(Node& node)
+{
+    const Rect bounds = node.stageBounds().intersected({0, 0, Stage::WIDTH, Stage::HEIGHT});
+    for (const double across : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+        for (const double down : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+            const Point point{bounds.x + bounds.width * across, bounds.y + bounds.height * down};
+            if (!bounds.empty() && node.asContainer()->contains(Input::targetAt(point)))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Value listOf(const std::vector<std::string>& texts)
+{
+    return Value::List(texts.begin(), texts.end());
+}
+
+Value describe(Node& node)
+{
+    Value::Map entry{{"class", node.className()}, {"x", node.x()}, {"y", node.y()}};
+    if (!node.name().empty())
+        entry["name"] = node.name();
+    if (!node.visible())
+        entry["visible"] = false;
+    if (node.alpha() != 1)
+        entry["alpha"] = node.alpha();
+    if (const TextField* field = node.as<TextField>())
+        entry["text"] = field->text();
+    if (const Clip* clip = node.as<Clip>(); clip && clip->totalFrames() > 1)
+        entry["frame"] = clip->currentFrame();
+    if (const Container* container = node.asContainer()) {
+        Value::List children;
+        for (const Ref<Node>& child : container->children())
+            children.push_back(describe(*child));
+        entry["children"] = std::move(children);
+    }
+    return entry;
+}
+
+} // namespace
+
+Harness::Harness(Options options) : _options(std::move(options))
+{
+    if (_options.data.empty()) {
+        std::string folder = std::filesystem::temp_directory_path() / "thornvale-play-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw FatalError(folder + ": cannot be created");
+        _options.data = _temporary = folder;
+    }
+    Store::setFolder(_options.data);
+    Random::seed(_options.seed);
+    Library::load();
+    startModule(Stage::instance());
+}
+
+Harness::~Harness()
+{
+    std::error_code ignored;
+    if (!_temporary.empty())
+        std::filesystem::remove_all(_temporary, ignored);
+}
+
+void Harness::step(int frames)
+{
+    Runtime::step(frames);
+}
+
+void Harness::key(int code, bool down)
+{
+    (down ? Input::keyDown : Input::keyUp)(code);
+}
+
+void Harness::press(int code, int frames)
+{
+    key(code, true);
+    step(frames);
+    key(code, false);
+}
+
+bool Harness::click(std::string_view what)
+{
+    std::vector<Node*> buttons;
+    forEachShown(Stage::instance(), [&](Node& node) {
+        if (&node != &Stage::instance() && node.asContainer() && node.hasListener(Event::CLICK) && answersTo(node, what))
+            buttons.push_back(&node);
+    });
+    for (Node* button : buttons | std::views::reverse) {
+        if (const std::optional<Point> point = pointOn(*button)) {
+            Input::mouseMove(*point);
+            Input::mouseDown();
+            Input::mouseUp();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Harness::start(Mode mode, int number)
+{
+    Game& game = Main::game();
+    if (game.hasScene())
+        game.end();
+    Sounds::stopMusics();
+    SequenceManager::setZone(mode == Mode::zone ? number : 0);
+    Challenge::setCurrent(mode == Mode::challenge ? number : 0);
+    if (mode == Mode::arena)
+        Arena::setCurrent(number);
+
+    switch (mode) {
+    case Mode::zone: return game.start();
+    case Mode::challenge: return game.startChallenge();
+    case Mode::arena: return game.startArena();
+    case Mode::survival: return game.startSurvival();
+    }
+}
+
+void Harness::learnSkillsOf(int zone)
+{
+    for (const std::string_view skill : Prowler::NEW_SKILL_ZONE | std::views::take(zone + 1))
+        if (const auto known = Prowler::skills().find(std::string(skill)); known != Prowler::skills().end())
+            known->second = true;
+}
+
+std::vector<std::string> Harness::screens() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, screen] : Screens::all())
+        if (screen->onStage())
+            names.emplace_back(name);
+    return names;
+}
+
+bool Harness::shows(std::string_view screen) const
+{
+    return std::ranges::count(screens(), screen) > 0;
+}
+
+std::vector<std::string> Harness::texts() const
+{
+    std::vector<std::string> found;
+    forEachShown(Stage::instance(), [&found](Node& node) {
+        if (const TextField* field = node.as<TextField>(); field && !field->text().empty())
+            found.push_back(field->text());
+    });
+    return found;
+}
+
+bool Harness::showsText(std::string_view text) const
+{
+    return std::ranges::count(texts(), text) > 0;
+}
+
+std::string Harness::state() const
+{
+    const Game& game = Main::game();
+    Value hero;
+    if (game.hasScene()) {
+        const Prowler& prowler = game.prowler();
+        hero = Value::Map{{"x", prowler.x()}, {"y", prowler.y()}, {"move", prowler.moveLabel()}, {"dead", prowler.dead()}};
+    }
+    return Value(Value::Map{
+                     {"frame", Clock::frame()},
+                     {"screens", listOf(screens())},
+                     {"texts", listOf(texts())},
+                     {"sounds", listOf(Audio::playing())},
+                     {"objects", Object::liveObjects()},
+                     {"running", game.running()},
+                     {"paused", game.gamePaused()},
+                     {"zone", SequenceManager::zone()},
+                     {"speed", ScrollingManager::speed()},
+                     {"distance", ScrollingManager::distance()},
+                     {"armor", HudManager::nbArmor()},
+                     {"bank", GlimonsManager::total()},
+                     {"stars", StarsManager::total()},
+                     {"hero", hero},
+                 })
+        .toJson();
+}
+
+std::string Harness::tree() const
+{
+    return describe(Stage::instance()).toJson();
+}
+
+void Harness::shot(const std::filesystem::path& file) const
+{
+    if (Image picture = Renderer(_options.scale).picture(); !Renderer::savePng(picture, file))
+        throw FatalError(file.string() + ": cannot be written");
+}
+
+} // namespace thornvale

@@ -1,1 +1,37 @@
-int main() {}
+// Plays the real game without a window, from a script.
+
+#include "platform/core/FatalError.h"
+#include "playtest/Harness.h"
+#include "playtest/Script.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace thornvale;
+    Harness::Options options;
+    std::string file;
+
+    CLI::App app("Plays Thornvale without a window. The commands are listed in docs/tools.md.");
+    app.add_option("script", file, "The commands; standard input if not given")->check(CLI::ExistingFile);
+    app.add_option("--seed", options.seed, "Of the random source");
+    app.add_option("--data", options.data, "The stores' folder; a fresh temporary one if not given");
+    app.add_option("--scale", options.scale, "Of the pictures")->check(CLI::Range(0.1, 4.0));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Harness game(options);
+        std::ifstream script(file);
+        runScript(game, file.empty() ? std::cin : script, std::cout);
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    } catch (const FatalError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "platform/library/Library.h"
 
 #include "platform/core/FatalError.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/library/Catalog.h"
 
@@ -141,7 +142,7 @@ void Library::onFault(std::function<void(const std::string&)> handler)
 void Library::fault(const std::string& message)
 {
     if (!faultHandler())
-        throw FatalError(message);
+        return Log::warning(message); // Until all the drawings are in.
     faultHandler()(message);
 }
 

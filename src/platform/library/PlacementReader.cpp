@@ -153,7 +153,9 @@ void ClipReader::_readSymbol(Placement& placement, Attributes& attributes, const
     if (_clips.contains(symbol)) {
         placement.content = &_instance(symbol, &attributes);
     } else if (const ShapeDef* shape = _shapes.find(symbol); !shape) {
-        Library::fault(attributes.origin().text() + ": unknown symbol \"" + symbol + "\"");
+        // A template may leave a symbol to be named by its argument.
+        if (!symbol.empty())
+            Library::fault(attributes.origin().text() + ": unknown symbol \"" + symbol + "\"");
         placement.content = &standIn(symbol);
     } else if (shape->slicing && (attributes.has("width") || attributes.has("height"))) {
         const double width = attributes.number("width").value_or(shape->bounds.width);

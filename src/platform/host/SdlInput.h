@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+union SDL_Event;
+
+namespace thornvale {
+
+/// Hands a key, pointer, touch or focus event on to `Input`. `toStage` maps the window's coordinates, and
+/// `windowSize` is in those.
+void feedInput(const SDL_Event& event, const Matrix& toStage, Point windowSize);
+
+} // namespace thornvale

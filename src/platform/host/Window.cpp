@@ -1,0 +1,198 @@
+#include "platform/host/Window.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FatalError.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/host/Input.h"
+#include "platform/host/Runtime.h"
+#include "platform/host/SdlInput.h"
+#include "platform/library/Library.h"
+#include "platform/net/Net.h"
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace thornvale {
+namespace {
+
+using Time = std::chrono::steady_clock;
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr Time::duration FRAME = std::chrono::nanoseconds(1'000'000'000 / Clock::FRAME_RATE);
+/// After a longer stall, such as a suspended machine, the game goes on from now instead of racing.
+constexpr Time::duration LONGEST_CATCH_UP = 8 * FRAME;
+/// Beyond this the picture is stretched: drawing it would cost more than it shows.
+constexpr double LARGEST_DRAWN_SCALE = 2;
+/// Scales are multiples of this, which keeps backdrop tiles on whole pixels.
+constexpr double SCALE_STEP = 1.0 / 200;
+constexpr int ICON_SIZE = 128;
+
+SdlSurface surfaceOf(Image& image)
+{
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4,
+                                               SDL_PIXELFORMAT_RGB888),
+            &SDL_FreeSurface};
+}
+
+/// The open window, with the stage letterboxed in it.
+class Display {
+public:
+    Display()
+    {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            _fail(SDL_GetError());
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+            _fail("no display is available");
+        // X11 takes pixels directly, which is far cheaper than OpenGL where that is emulated.
+        if (driver == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+        _window.reset(SDL_CreateWindow("Thornvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Stage::WIDTH,
+                                       Stage::HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!_window)
+            _fail(SDL_GetError());
+        SDL_SetWindowMinimumSize(_window.get(), Stage::WIDTH / 4, Stage::HEIGHT / 4);
+        SDL_StopTextInput();
+        _hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    }
+
+    void showIcon()
+    {
+        Image icon{ICON_SIZE, ICON_SIZE, std::vector<std::uint32_t>(std::size_t{ICON_SIZE} * ICON_SIZE)};
+        const Ref<Clip> drawing = create("AppIcon");
+        Renderer(ICON_SIZE / std::max(drawing->width(), 1.0)).draw(*drawing, Renderer::targetOf(icon));
+        const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), ICON_SIZE, ICON_SIZE, 32,
+                                                                    ICON_SIZE * 4, SDL_PIXELFORMAT_ARGB8888),
+                                 &SDL_FreeSurface);
+        SDL_SetWindowIcon(_window.get(), surface.get());
+    }
+
+    /// False once the window has been closed.
+    bool pumpEvents()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_QUIT)
+                return false;
+            feedInput(event, _toStage, _size);
+        }
+        return true;
+    }
+
+    void draw()
+    {
+        SDL_Surface* screen = SDL_GetWindowSurface(_window.get());
+        if (!screen || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0)
+            return;
+        _fit(*screen);
+
+        const Uint32 format = screen->format->format;
+        if (_area.w == _picture.width && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+            char* corner = static_cast<char*>(screen->pixels) + std::ptrdiff_t{_area.y} * screen->pitch + _area.x * 4L;
+            _renderer->drawStage({corner, _area.w, _area.h, screen->pitch});
+        } else {
+            _picture.pixels.resize(static_cast<std::size_t>(_picture.width) * _picture.height);
+            _renderer->drawStage(Renderer::targetOf(_picture));
+            const SdlSurface picture = surfaceOf(_picture);
+            if (SDL_Rect area = _area; SDL_SoftStretchLinear(picture.get(), nullptr, screen, &area) != 0)
+                SDL_BlitScaled(picture.get(), nullptr, screen, &area);
+        }
+        SDL_UpdateWindowSurface(_window.get());
+
+        if (SDL_Cursor* cursor = Input::showsHand() ? _hand.get() : SDL_GetDefaultCursor(); cursor != SDL_GetCursor())
+            SDL_SetCursor(cursor);
+    }
+
+private:
+    [[noreturn]] static void _fail(const std::string& reason)
+    {
+        throw FatalError("Thornvale cannot open its window: " + reason);
+    }
+
+    void _fit(SDL_Surface& screen)
+    {
+        const double room = std::min(1.0 * screen.w / Stage::WIDTH, 1.0 * screen.h / Stage::HEIGHT);
+        const double shown = std::max(std::floor(room / SCALE_STEP + 1e-6), 1.0) * SCALE_STEP;
+        const double drawn = std::min(shown, LARGEST_DRAWN_SCALE);
+        const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
+        if (!_renderer || _renderer->scale() != drawn) {
+            _renderer.emplace(drawn);
+            _picture = {pixels(Stage::WIDTH * drawn), pixels(Stage::HEIGHT * drawn), {}};
+        }
+
+        const int width = std::min(pixels(Stage::WIDTH * shown), screen.w);
+        const int height = std::min(pixels(Stage::HEIGHT * shown), screen.h);
+        _area = {(screen.w - width) / 2, (screen.h - height) / 2, width, height};
+        const SDL_Rect bars[] = {{0, 0, screen.w, _area.y},
+                                 {0, _area.y + height, screen.w, screen.h},
+                                 {0, 0, _area.x, screen.h},
+                                 {_area.x + width, 0, screen.w, screen.h}};
+        SDL_FillRects(&screen, bars, std::size(bars), SDL_MapRGB(screen.format, 0, 0, 0));
+
+        // On a dense display the window's coordinates are coarser than its pixels.
+        int across = 0, down = 0;
+        SDL_GetWindowSize(_window.get(), &across, &down);
+        _size = {static_cast<double>(across), static_cast<double>(down)};
+        const double unit = screen.w / _size.x / shown;
+        _toStage = {unit, 0, 0, unit, -_area.x / shown, -_area.y / shown};
+    }
+
+    struct Video {
+        ~Video() { SDL_Quit(); }
+    } _video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> _hand{nullptr, &SDL_FreeCursor};
+    std::optional<Renderer> _renderer;
+    /// Has pixels only when the stage cannot be drawn straight into the window.
+    Image _picture;
+    SDL_Rect _area{};
+    Point _size;
+    Matrix _toStage;
+};
+
+void runFrames(Display& display)
+{
+    for (Time::time_point due = Time::now(); display.pumpEvents();) {
+        if (Time::now() - due > LONGEST_CATCH_UP)
+            due = Time::now();
+        do {
+            Runtime::step();
+            due += FRAME;
+        } while (Time::now() >= due + FRAME / 2 && Time::now() - due <= LONGEST_CATCH_UP);
+        display.draw();
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace
+
+int Window::run(const std::function<void()>& start)
+{
+    try {
+        Display display;
+        Library::load();
+        display.showIcon();
+        Random::seed(std::random_device()());
+        Audio::useDevice();
+        Net::useBrowser();
+        Clock::useRealTime();
+        start();
+        runFrames(display);
+        return 0;
+    } catch (const FatalError& error) {
+        Log::warning(error.what());
+        return 1;
+    }
+}
+
+} // namespace thornvale
