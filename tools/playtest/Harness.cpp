@@ -192,7 +192,7 @@ std::vector<std::string> Harness::screens() const
 {
     std::vector<std::string> names;
     for (const auto& [name, screen] : Screens::all())
-        if (screen->onStage())
+        if (screen.onStage())
             names.emplace_back(name);
     return names;
 }

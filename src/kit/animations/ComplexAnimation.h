@@ -16,6 +16,7 @@ public:
     /// Whether the running clip is of this symbol, under whatever label.
     bool moveIsKind(std::string_view symbol) const;
     bool moveTypeIs(std::string_view prefix) const { return _moveLabel.starts_with(prefix); }
+    const std::string& moveLabel() const { return _moveLabel; }
     /// The running clip; an empty one before the first move.
     Clip& currentMove() const;
     bool moveEnded() const { return _animationMax && _animationMax->moveEnded(); }
