@@ -22,9 +22,7 @@ void BridgeFragile::_manage()
         _breakTimer->start();
         planks.playFrom(2);
     } else if (planks.currentLabel() == "removeFloor") {
-        // The hero goes on testing the block that he stands on, so it has to be out of his reach too.
         floor.remove();
-        floor.setY(-10000);
         _disable();
     }
 }

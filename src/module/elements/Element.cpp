@@ -39,8 +39,6 @@ void Element::_disable()
 
 void Element::_step()
 {
-    if (_paused)
-        return;
     _manage();
     if (!_started && _enabled) {
         _started = true;

@@ -20,8 +20,8 @@ protected:
     /// For good: no resume brings the work back.
     virtual void _disable();
     virtual void _removeListeners();
-    void _pause() override { _paused = true; }
-    void _resume() override { _paused = false; }
+    void _pause() override { holdFrames(true); }
+    void _resume() override { holdFrames(false); }
 
     /// Starts the per-frame work, and its end on leaving the display.
     void _addListeners();
@@ -37,7 +37,6 @@ protected:
 private:
     void _step();
 
-    bool _paused = false;
     bool _started = false;
 };
 

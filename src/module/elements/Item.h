@@ -27,6 +27,8 @@ public:
 
 protected:
     void _manage() override;
+    /// Once taken, it flies on through a pause.
+    void _pause() override { holdFrames(_enabled); }
     void _removeListeners() override;
 
 private:

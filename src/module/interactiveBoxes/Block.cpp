@@ -116,7 +116,7 @@ Rect Block::_area() const
 Prowler* Block::_heroInside() const
 {
     Prowler* hero = _hero.lock().get();
-    return !_paused && hero && overlaps(hero->hitBox()) ? hero : nullptr;
+    return hero && overlaps(hero->hitBox()) ? hero : nullptr;
 }
 
 void Block::_testFloor()

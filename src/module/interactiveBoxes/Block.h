@@ -30,8 +30,8 @@ public:
     bool boucing = false;
 
 protected:
-    void _pause() override { _paused = true; }
-    void _resume() override { _paused = false; }
+    void _pause() override { holdFrames(true); }
+    void _resume() override { holdFrames(false); }
 
 private:
     Rect _area() const;
@@ -44,7 +44,6 @@ private:
     void _bounce(Prowler& hero);
 
     std::weak_ptr<Prowler> _hero;
-    bool _paused = false;
 };
 
 } // namespace thornvale

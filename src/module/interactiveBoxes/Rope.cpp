@@ -50,11 +50,11 @@ void Rope::_retire()
 void Rope::_test()
 {
     Prowler& hero = Main::game().prowler();
-    if (_paused || Keys::downHold() || !hero.canHang())
+    if (Keys::downHold() || !hero.canHang())
         return;
     if (hero.x() >= scenePosition(*this).x + width() - END_MARGIN)
         return;
-    if (!covers(hero.stageMatrix().apply(Point{0, -Prowler::HANG_POINT_Y / hero.scaleY()})))
+    if (!covers({hero.x(), hero.y() - Prowler::HANG_POINT_Y}))
         return;
 
     setLastRope(this);

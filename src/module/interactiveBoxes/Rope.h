@@ -14,14 +14,13 @@ public:
     static void setLastRope(Rope* rope);
 
 protected:
-    void _pause() override { _paused = true; }
-    void _resume() override { _paused = false; }
+    void _pause() override { holdFrames(true); }
+    void _resume() override { holdFrames(false); }
 
 private:
     void _test();
     void _retire();
 
-    bool _paused = false;
 };
 
 } // namespace thornvale
