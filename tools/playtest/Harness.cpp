@@ -22,10 +22,13 @@
 #include "platform/host/Input.h"
 #include "platform/host/Runtime.h"
 #include "platform/library/Library.h"
+#include "platform/phone/StandInAdNetwork.h"
+#include "platform/phone/StandInVideoNetwork.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "platform/store/Value.h"
 #include "platform/text/TextField.h"
+#include "shell/TrannelMain.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +54,8 @@ bool answersTo(Node& node, std::string_view what)
     const std::size_t colon = what.find(':');
     if (colon != what.npos) {
         const Clip* clip = node.as<Clip>();
-        return clip && clip->parameter("id") == what.substr(colon + 1) && answersTo(node, what.substr(0, colon));
+        return clip && clip->parameter("id") == what.substr(colon + 1) &&
+               answersTo(node, what.substr(0, colon));
     }
     bool found = node.name() == what || node.className() == what;
     if (auto* button = node.as<ButtonMax>())
@@ -104,6 +108,22 @@ Value describe(Node& node)
     return entry;
 }
 
+std::string_view fullScreenAd()
+{
+    if (StandInAdNetwork::instance().showsInterstitial())
+        return "interstitial";
+    return StandInVideoNetwork::instance().showsVideo() ? "video" : "none";
+}
+
+void startShell(Host::Kind device)
+{
+    Host::identifyAs(device);
+    const TrannelMain& shell = TrannelMain::launch();
+    Runtime::step();
+    if (shell.currentFrame() == 1)
+        throw FatalError("the shell could not load the game");
+}
+
 } // namespace
 
 Harness::Harness(Options options) : _options(std::move(options))
@@ -117,7 +137,10 @@ Harness::Harness(Options options) : _options(std::move(options))
     Store::setFolder(_options.data);
     Random::seed(_options.seed);
     Library::load();
-    startModule(Stage::instance());
+    if (_options.shell)
+        startShell(*_options.shell);
+    else
+        startModule(Stage::instance());
 }
 
 Harness::~Harness()
@@ -148,7 +171,8 @@ bool Harness::click(std::string_view what)
 {
     std::vector<Node*> buttons;
     forEachShown(Stage::instance(), [&](Node& node) {
-        if (&node != &Stage::instance() && node.asContainer() && node.hasListener(Event::CLICK) && answersTo(node, what))
+        if (&node != &Stage::instance() && node.asContainer() && node.hasListener(Event::CLICK) &&
+            answersTo(node, what))
             buttons.push_back(&node);
     });
     for (Node* button : buttons | std::views::reverse) {
@@ -223,25 +247,31 @@ std::string Harness::state() const
     Value hero;
     if (game.hasScene()) {
         const Prowler& prowler = game.prowler();
-        hero = Value::Map{{"x", prowler.x()}, {"y", prowler.y()}, {"move", prowler.moveLabel()}, {"dead", prowler.dead()}};
+        hero = Value::Map{
+            {"x", prowler.x()}, {"y", prowler.y()}, {"move", prowler.moveLabel()}, {"dead", prowler.dead()}};
     }
-    return Value(Value::Map{
-                     {"frame", Clock::frame()},
-                     {"screens", listOf(screens())},
-                     {"texts", listOf(texts())},
-                     {"sounds", listOf(Audio::playing())},
-                     {"objects", Object::liveObjects()},
-                     {"running", game.running()},
-                     {"paused", game.gamePaused()},
-                     {"zone", SequenceManager::zone()},
-                     {"speed", ScrollingManager::speed()},
-                     {"distance", ScrollingManager::distance()},
-                     {"armor", HudManager::nbArmor()},
-                     {"bank", GlimonsManager::total()},
-                     {"stars", StarsManager::total()},
-                     {"hero", hero},
-                 })
-        .toJson();
+    Value::Map state{
+        {"frame", Clock::frame()},
+        {"screens", listOf(screens())},
+        {"texts", listOf(texts())},
+        {"sounds", listOf(Audio::playing())},
+        {"objects", Object::liveObjects()},
+        {"running", game.running()},
+        {"paused", game.gamePaused()},
+        {"zone", SequenceManager::zone()},
+        {"speed", ScrollingManager::speed()},
+        {"distance", ScrollingManager::distance()},
+        {"armor", HudManager::nbArmor()},
+        {"bank", GlimonsManager::total()},
+        {"stars", StarsManager::total()},
+        {"hero", hero},
+    };
+    if (_options.shell) {
+        state["frameRate"] = Stage::instance().frameRate;
+        state["volume"] = Audio::volume();
+        state["ad"] = fullScreenAd();
+    }
+    return Value(state).toJson();
 }
 
 std::string Harness::tree() const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/host/Host.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
         std::filesystem::path data{};
         /// The size of pictures, in multiples of 800 x 600.
         double scale = 1;
+        /// Runs the phone edition, on that kind of device.
+        std::optional<Host::Kind> shell{};
     };
 
     enum class Mode { zone, challenge, arena, survival };

@@ -20,6 +20,12 @@ int main(int argc, char** argv)
     app.add_option("--seed", options.seed, "Of the random source");
     app.add_option("--data", options.data, "The stores' folder; a fresh temporary one if not given");
     app.add_option("--scale", options.scale, "Of the pictures")->check(CLI::Range(0.1, 4.0));
+    const std::map<std::string, Host::Kind> devices{
+        {"desktop", Host::Kind::desktop}, {"android", Host::Kind::android}, {"ios", Host::Kind::ios}};
+    app.add_option_function<std::string>(
+           "--shell", [&](const std::string& device) { options.shell = devices.at(device); },
+           "Runs the phone edition, on that kind of device")
+        ->check(CLI::IsMember(devices));
     CLI11_PARSE(app, argc, argv);
 
     try {
