@@ -72,9 +72,9 @@ void Menu::_buildRun()
     })->setScale(1.25, 1.25);
 
     Screen& pause = Screens::pause();
-    make<ButtonMax>("ButtonTitle", pause, "RESUME", 400, 196, [] { Main::game().resumeCd(); });
-    make<ButtonMax>("ButtonRestart", pause, "", LEFT_X, 196, &_restart);
-    make<ButtonMax>("ButtonBackToMap", pause, "", RIGHT_X, 196, &clickMap);
+    make<ButtonMax>("ButtonTitle", pause, "RESUME", 400, 226, [] { Main::game().resumeCd(); });
+    make<ButtonMax>("ButtonRestart", pause, "", 356, 310, &_restart);
+    make<ButtonMax>("ButtonBackToMap", pause, "", 444, 310, &clickMap);
 
     Screen& won = Screens::gameWonButtons();
     make<ButtonMax>("ButtonTitle", won, "CONTINUE", 400, ROW_Y, &clickMap);
