@@ -135,9 +135,9 @@ void Menu::_backToPanel(void (*openPanel)())
 
 void Menu::_buildMap()
 {
-    addButton("ButtonShop", 196, 548, &_openShop).setEffects(false, true);
-    addButton("ButtonSkins", 274, 548, &_openSkins).setEffects(false, true);
-    addButton("ButtonGlimBook", 352, 548, &_openGlimbook).setEffects(false, true);
+    addButton("ButtonShop", 274, 548, &_openShop).setEffects(false, true);
+    addButton("ButtonSkins", 352, 548, &_openSkins).setEffects(false, true);
+    addButton("ButtonGlimBook", 196, 548, &_openGlimbook).setEffects(false, true);
     addButton("ButtonChallenges", 440, 548, &_openChallenges);
     addButton("ButtonSurvival", 522, 548, &_openEnterSurvival);
     addButton("ButtonArenas", 604, 548, &_openArenas);
