@@ -13,6 +13,13 @@
 #include "module/game/SequenceManager.h"
 #include "module/interfaces/HudManager.h"
 #include "module/interfaces/Screens.h"
+#include "module/game/Survival.h"
+#include "module/system/Mission.h"
+#include "module/system/Missions.h"
+#include "module/system/ShopItems.h"
+#include "module/system/StatsManager.h"
+#include "module/system/Upgrades.h"
+#include "module/system/ZonesStats.h"
 #include "module/system/Sounds.h"
 #include "module/system/StarsManager.h"
 #include "platform/audio/Audio.h"
@@ -28,9 +35,11 @@
 #include "platform/store/Store.h"
 #include "platform/store/Value.h"
 #include "platform/text/TextField.h"
+#include "playtest/autopilot/Controls.h"
 #include "shell/TrannelMain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ranges>
 
@@ -212,6 +221,14 @@ void Harness::learnSkillsOf(int zone)
             known->second = true;
 }
 
+void Harness::buyEverything()
+{
+    for (const auto& upgrade : Upgrades::data())
+        Upgrades::setLevel(upgrade.first, Upgrades::getMax(upgrade.first));
+    for (auto& item : ShopItems::data())
+        item.second.bought = true;
+}
+
 std::vector<std::string> Harness::screens() const
 {
     std::vector<std::string> names;
@@ -272,6 +289,35 @@ std::string Harness::state() const
         state["ad"] = fullScreenAd();
     }
     return Value(state).toJson();
+}
+
+std::string Harness::records() const
+{
+    const Game& game = Main::game();
+    Value::Map records{
+        {"frame", Clock::frame()},
+        {"dead", game.hasScene() && game.prowler().dead()},
+        {"over", Controls::runIsOver()},
+        {"distance", ScrollingManager::distance()},
+        {"hits", StatsManager::game().get("nbHitTaken")},
+        {"glimons", GlimonsManager::gameTotal()},
+    };
+    if (const int zone = SequenceManager::zone(); Challenge::running()) {
+        records.insert({{"got", Challenge::got()}, {"miss", Challenge::miss()}, {"score", Challenge::score()}});
+    } else if (!Survival::running() && zone > 0) {
+        Value::List prisoners, missions;
+        for (int index = 0; index < 3; ++index) {
+            prisoners.emplace_back(ZonesStats::isFree(index));
+            missions.emplace_back((ZonesStats::isComplete(zone, index) ? "DONE " : "") + Missions::get(zone, index).status());
+        }
+        records.insert({{"prisoners", prisoners}, {"missions", missions}});
+    }
+    Value::List chunks;
+    if (game.hasScene())
+        for (const Ref<Node>& chunk : game.sequences().children())
+            chunks.emplace_back(chunk->className() + "@" + std::to_string(std::lround(game.prowler().x() - chunk->x())));
+    records["chunks"] = chunks;
+    return Value(records).toJson();
 }
 
 std::string Harness::tree() const

@@ -53,6 +53,8 @@ public:
     void start(Mode mode, int number = 0);
     /// Grants the skills that a player has learned on reaching a zone.
     void learnSkillsOf(int zone);
+    /// Grants every upgrade at its highest level, and every shop item.
+    void buyEverything();
 
     /// Registry names of the screens on the display.
     std::vector<std::string> screens() const;
@@ -63,6 +65,8 @@ public:
     /// One JSON line each.
     std::string state() const;
     std::string tree() const;
+    /// What the last run has achieved.
+    std::string records() const;
     void shot(const std::filesystem::path& file) const;
 
 private:

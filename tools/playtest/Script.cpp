@@ -1,8 +1,13 @@
 #include "playtest/Script.h"
 
+#include "module/Main.h"
+#include "module/game/Game.h"
+#include "module/game/SequenceManager.h"
+#include "module/game/Survival.h"
 #include "platform/host/Input.h"
 #include "platform/library/Parameters.h"
 #include "playtest/Harness.h"
+#include "playtest/autopilot/Autopilot.h"
 
 #include <algorithm>
 #include <climits>
@@ -109,6 +114,25 @@ void start(Harness& game, Words& words, std::ostream&)
     }
 }
 
+void pilot(Harness& game, Words& words, std::ostream&)
+{
+    const int frames = words.number(0, INT_MAX);
+    const std::optional<Goal> goal = Goal::parse(words.more() ? words.word() : "survive");
+    if (!goal)
+        words.fail("unknown goal");
+    if (!Main::game().running())
+        words.fail("no run is going");
+    const bool hasMissions = !Survival::running() && SequenceManager::zone() > 0;
+    if (!hasMissions && (goal->kind == Goal::Kind::mission || goal->kind == Goal::Kind::prisoners))
+        words.fail("this goal needs a campaign zone");
+    autopilot(game, frames, *goal);
+}
+
+void upgrade(Harness& game, Words&, std::ostream&)
+{
+    game.buyEverything();
+}
+
 constexpr Command COMMANDS[] = {
     {"step", [](Harness& game, Words& words, std::ostream&) { game.step(words.number(0, INT_MAX)); }},
     {"key", key},
@@ -117,6 +141,9 @@ constexpr Command COMMANDS[] = {
     {"focus", [](Harness&, Words& words, std::ostream&) { Input::setFocus(words.choice({"lost", "gained"}) == 1); }},
     {"click", click},
     {"start", start},
+    {"autopilot", pilot},
+    {"upgrades", upgrade},
+    {"records", [](Harness& game, Words&, std::ostream& output) { output << game.records() << std::endl; }},
     {"skills", [](Harness& game, Words& words, std::ostream&) { game.learnSkillsOf(words.number(0, 10)); }},
     {"shot", [](Harness& game, Words& words, std::ostream&) { game.shot(words.rest()); }},
     {"tree", [](Harness& game, Words&, std::ostream& output) { output << game.tree() << std::endl; }},

@@ -12,6 +12,8 @@ public:
     void init();
     /// The key under which the game's tables know the element's kind: "Ruby", "R12".
     std::string toString() const { return className(); }
+    /// Neither spent nor absent.
+    bool enabled() const { return _enabled; }
 
 protected:
     virtual void _manage() {}

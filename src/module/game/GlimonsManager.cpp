@@ -161,6 +161,11 @@ void GlimonsManager::setTotal(int total)
     state().total = total;
 }
 
+int GlimonsManager::combo()
+{
+    return state().combo;
+}
+
 int GlimonsManager::loot()
 {
     return state().loot;

@@ -28,6 +28,8 @@ public:
     /// The bank.
     static int total();
     static void setTotal(int total);
+    /// The kills of the chain that is going; 0 when none is.
+    static int combo();
     static int loot();
     static int kills();
     static int gameTotal();

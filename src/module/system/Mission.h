@@ -15,6 +15,7 @@ public:
     static void setCondition(std::function<bool()> condition);
 
     const std::string& instruction() const { return _instructions; }
+    int current() const { return _current; }
     /// The instruction with the count so far, if the target is above 1.
     std::string status() const;
 

@@ -12,6 +12,8 @@
 namespace thornvale {
 namespace {
 
+constinit bool inMemoryOnly = false;
+
 namespace fs = std::filesystem;
 
 fs::path dataHome()
@@ -108,8 +110,15 @@ void Store::set(std::string_view key, Value value)
     _values.insert_or_assign(std::string(key), std::move(value));
 }
 
+void Store::keepInMemory()
+{
+    inMemoryOnly = true;
+}
+
 bool Store::flush()
 {
+    if (inMemoryOnly)
+        return true;
     std::string text = Value(_values).toJson() + '\n';
     if (text == _onDisk && isPresent(file()))
         return true;

@@ -24,6 +24,9 @@ public:
     /// test can call this again to see what a new start would see.
     static void setFolder(std::filesystem::path folder);
 
+    /// From now on no flush reaches the disk: for a forked process that only tries things out.
+    static void keepInMemory();
+
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
