@@ -157,6 +157,8 @@ private:
 
     // Skins.cpp
     static void _openSkins();
+    /// What closing the skins panel or the glim book does.
+    static void _saveOnClose(const Event& event);
 
     // Glimbook.cpp
     static void _buildGlimbook();

@@ -33,19 +33,16 @@ public:
     static void resetInfo();
 
     static void describe(Parameters<ButtonWiki>& parameters);
-    void init();
 
     std::string id;
     std::string cat;
 
 protected:
     void _addListeners() override;
-    void _removeListeners() override;
     void _click(const Event&) override {}
     void _rollOver(const Event& event) override;
 
 private:
-    void _firstFrame();
     void _refresh();
     void _showInfo() const;
 };

@@ -1,0 +1,186 @@
+#include "module/interfaces/buttons/ButtonWiki.h"
+
+#include "kit/system/TextLanguage.h"
+#include "module/characters/enemies/Enemy.h"
+#include "module/elements/Item.h"
+#include "module/interfaces/Menu.h"
+#include "module/interfaces/Screens.h"
+#include "module/system/StatsManager.h"
+
+#include <algorithm>
+
+namespace thornvale {
+
+namespace {
+
+constexpr const char* ENEMIES[] = {"archer",   "assassin", "bandit",       "berserker", "brute",  "captain",
+                                   "cultist",  "guard",    "guardelite",   "engineer",  "knight", "mage",
+                                   "marauder", "soldier",  "soldierelite", "wizard"};
+constexpr const char* LOOT[] = {"glimon1", "glimon2", "glimon3", "purse",    "cup",     "lamp", "helmet",
+                                "chest",   "crown",   "pearl",   "sapphire", "emerald", "ruby", "cross"};
+
+/// The picture of entry k of a category lies on frame 10 k of its clip.
+constexpr int FRAMES_PER_ENTRY = 10;
+
+ButtonWiki::Status allLocked()
+{
+    ButtonWiki::Status status;
+    for (const char* id : ENEMIES)
+        status["enemies"][id] = ButtonWiki::LOCK;
+    for (const char* id : LOOT)
+        status["loot"][id] = ButtonWiki::LOCK;
+    return status;
+}
+
+ButtonWiki::Status& table()
+{
+    static ButtonWiki::Status status = allLocked();
+    return status;
+}
+
+/// Null for what the book has no entry for.
+int* stateOf(std::string_view category, std::string_view id)
+{
+    const auto entries = table().find(category);
+    if (entries == table().end())
+        return nullptr;
+    const auto entry = entries->second.find(id);
+    return entry == entries->second.end() ? nullptr : &entry->second;
+}
+
+std::string lootValue(const std::string& id)
+{
+    return id == "chest" ? "?" : std::to_string(Item::valueOf(id));
+}
+
+std::string enemyValue(const std::string& id)
+{
+    const auto value = Enemy::VALUES.find(id);
+    return value == Enemy::VALUES.end() ? "-" : std::to_string(value->second);
+}
+
+/// The bosses have no counter until they are first beaten.
+int lifetimeCount(const std::string& name)
+{
+    return StatsManager::general().tab().contains(name) ? StatsManager::general().getInt(name) : 0;
+}
+
+} // namespace
+
+void ButtonWiki::initStatus()
+{
+    table() = allLocked();
+}
+
+const ButtonWiki::Status& ButtonWiki::status()
+{
+    return table();
+}
+
+void ButtonWiki::setStatus(const Status& status)
+{
+    Status known = allLocked();
+    for (const auto& [category, entries] : status)
+        for (const auto& [id, state] : entries)
+            if (stateOf(category, id))
+                known[category][id] = state;
+    table() = std::move(known);
+}
+
+void ButtonWiki::setNew(std::string_view category, std::string_view id)
+{
+    if (int* state = stateOf(category, id))
+        *state = NEW;
+}
+
+bool ButtonWiki::isNew(std::string_view category, std::string_view id)
+{
+    const int* state = stateOf(category, id);
+    return state && *state == NEW;
+}
+
+bool ButtonWiki::isUnlocked(std::string_view category, std::string_view id)
+{
+    const int* state = stateOf(category, id);
+    return !state || *state != LOCK;
+}
+
+bool ButtonWiki::gotNewIn(std::string_view category)
+{
+    const auto entries = table().find(category);
+    return entries != table().end() &&
+           std::ranges::any_of(entries->second, [](const auto& entry) { return entry.second == NEW; });
+}
+
+bool ButtonWiki::gotNews()
+{
+    return gotNewIn("enemies") || gotNewIn("loot");
+}
+
+void ButtonWiki::resetInfo()
+{
+    Screen& book = Screens::glimbook();
+    if (!book.find("title"))
+        return;
+    for (const char* name : {"title", "descri", "value", "nb", "num"})
+        book.text(name).setText("");
+    for (const char* name : {"frameIcon", "glimonIcon"})
+        book.child(name).setAlpha(0);
+    for (const char* name : {"iconLoot", "iconEnemy"})
+        book.clip(name).stopAt("empty");
+}
+
+void ButtonWiki::describe(Parameters<ButtonWiki>& parameters)
+{
+    parameters.add("id", &ButtonWiki::id);
+    parameters.add("cat", &ButtonWiki::cat);
+}
+
+void ButtonWiki::_addListeners()
+{
+    ButtonCore::_addListeners();
+    // The hook also runs at construction, before the placement has given the id.
+    if (!id.empty())
+        _refresh();
+}
+
+void ButtonWiki::_rollOver(const Event& event)
+{
+    if (isNew(cat, id)) {
+        *stateOf(cat, id) = SEEN;
+        _refresh();
+    }
+    ButtonCore::_rollOver(event);
+    _showInfo();
+    Menu::updateGlimbookButtons();
+}
+
+void ButtonWiki::_refresh()
+{
+    const bool unlocked = isUnlocked(cat, id);
+    child("newAlert").setVisible(isNew(cat, id));
+    child<Clip>("icon").stopAt(unlocked ? id : "locked");
+    if (unlocked)
+        enable();
+    else
+        disable(0);
+}
+
+void ButtonWiki::_showInfo() const
+{
+    Screen& book = Screens::glimbook();
+    const bool isLoot = cat == "loot";
+    book.child("frameIcon").setAlpha(1);
+    book.child("glimonIcon").setAlpha(1);
+    book.text("title").setText(TextLanguage::textOrId(id));
+    book.text("descri").setText(TextLanguage::getText(id + "Descri"));
+    book.text("value").setText(isLoot ? lootValue(id) : enemyValue(id));
+    book.text("nb").setText(std::to_string(lifetimeCount(id + (isLoot ? "Got" : "Killed"))) +
+                            (isLoot ? " collected" : " beaten"));
+
+    Clip& picture = book.clip(isLoot ? "iconLoot" : "iconEnemy");
+    picture.stopAt(id);
+    book.text("num").setText("#" + std::to_string(picture.currentFrame() / FRAMES_PER_ENTRY));
+}
+
+} // namespace thornvale

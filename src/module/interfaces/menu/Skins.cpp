@@ -1,0 +1,127 @@
+#include "module/interfaces/Menu.h"
+
+#include "kit/interfaces/buttons/ButtonGroup.h"
+#include "kit/utils/Colors.h"
+#include "kit/utils/Maths.h"
+#include "module/interfaces/Screens.h"
+#include "module/interfaces/buttons/ButtonSkin.h"
+#include "module/system/GATracking.h"
+#include "module/system/SaveManager.h"
+#include "module/system/SkinManager.h"
+
+#include <span>
+
+namespace thornvale {
+
+namespace {
+
+/// The width that a skin's picture needs at full size.
+constexpr double PICTURE_WIDTH = 60;
+constexpr GlowFilter SELECTED_HALO{Colors::WHITE, 0.85, 3, 3, 100, 3};
+constexpr GlowFilter SELECTED_OUTLINE{Colors::DARK_BROWN, 0.85, 1.2, 1.2, 40, 3};
+
+Ref<ButtonGroup> createSkinGroup(std::span<const std::string_view> skins, double x, double xStep, double y,
+                                 std::string_view groupId)
+{
+    std::vector<Ref<ButtonMax>> buttons;
+    for (const std::string_view skin : skins) {
+        buttons.push_back(make<ButtonSkin>(skin, Screens::skins(), x + xStep * buttons.size(), y));
+        buttons.back()->setScale(xStep / PICTURE_WIDTH, xStep / PICTURE_WIDTH);
+    }
+    return make<ButtonGroup>(buttons, groupId, 0, 0, std::vector<Filter>{SELECTED_HALO, SELECTED_OUTLINE});
+}
+
+/// The rows stand on the shelves of ScreenSkins, under its tier covers.
+struct SkinGroups {
+    Ref<ButtonGroup> costumes = createSkinGroup(SkinManager::COSTUMES, 83.2, 70.4, 160, "costumes");
+    Ref<ButtonGroup> weapons = createSkinGroup(SkinManager::WEAPONS, 70, 44, 274, "weapons");
+    Ref<ButtonGroup> projectiles = createSkinGroup(SkinManager::PROJECTILES, 70, 44, 376, "projectiles");
+    Ref<ButtonGroup> parachutes = createSkinGroup(SkinManager::PARACHUTES, 440, 48, 376, "parachutes");
+};
+
+SkinGroups& groups()
+{
+    static SkinGroups instance;
+    return instance;
+}
+
+ButtonMax& buttonValidate()
+{
+    static const auto button = make<ButtonMax>("ButtonValidate", Screens::confirmBuySkin(), "", -30, 26);
+    return *button;
+}
+
+Container& tierCover(int tier)
+{
+    return Screens::skins().clip("tooltipTier" + std::to_string(tier));
+}
+
+} // namespace
+
+void Menu::defineButtonsSkins()
+{
+    groups();
+    // A closed tier's cover takes the pointer from the skins beneath it, which is what keeps them from sale.
+    for (const int tier : {2, 3})
+        Screens::skins().addChild(tierCover(tier));
+}
+
+void Menu::resetSkinGroups()
+{
+    for (ButtonGroup* group : {&costumeGroup(), &projectileGroup(), &parachuteGroup(), &weaponGroup()})
+        group->forceSelect(0);
+}
+
+ButtonGroup& Menu::costumeGroup()
+{
+    return *groups().costumes;
+}
+
+ButtonGroup& Menu::weaponGroup()
+{
+    return *groups().weapons;
+}
+
+ButtonGroup& Menu::projectileGroup()
+{
+    return *groups().projectiles;
+}
+
+ButtonGroup& Menu::parachuteGroup()
+{
+    return *groups().parachutes;
+}
+
+void Menu::askConfirmSkin(int stars, ButtonSkin& button)
+{
+    buttonValidate().setFunctionClick(button.callback(&ButtonSkin::buy));
+    Screen& confirmation = Screens::confirmBuySkin();
+    confirmation.show(nullptr, Maths::limit(button.x(), 84, 704), button.y() - 50, true);
+    confirmation.pop(0, 0, 0.3);
+    confirmation.text("nbStars").setText(std::to_string(stars));
+}
+
+void Menu::updateSkinTooltips()
+{
+    for (const int tier : {2, 3})
+        tierCover(tier).setVisible(!SkinManager::isTierUnlocked(tier));
+}
+
+void Menu::_openSkins()
+{
+    GATracking::trackPage("/skins");
+    _updateInfo();
+    updateSkinTooltips();
+    _dropPanel(Screens::skins());
+    Screens::skins().listen(InterfaceEvent::SCREEN_HIDE, &_saveOnClose);
+    _showInterstitial();
+}
+
+void Menu::_saveOnClose(const Event& event)
+{
+    event.target->unlisten(InterfaceEvent::SCREEN_HIDE, &_saveOnClose);
+    SaveManager::saveSystemInfo();
+    _updateMapButtons();
+}
+
+} // namespace thornvale
