@@ -47,7 +47,7 @@ SkinGroups& groups()
 
 ButtonMax& buttonValidate()
 {
-    static const auto button = make<ButtonMax>("ButtonValidate", Screens::confirmBuySkin(), "", -30, 26);
+    static const auto button = make<ButtonMax>("ButtonValidate", Screens::confirmBuySkin(), "", -30, 22);
     return *button;
 }
 
