@@ -90,6 +90,17 @@ std::optional<Point> pointOn(Node& node)
     return std::nullopt;
 }
 
+/// From the top down.
+std::vector<Node*> shownButtons()
+{
+    std::vector<Node*> buttons;
+    forEachShown(Stage::instance(), [&buttons](Node& node) {
+        if (node.parent() && node.asContainer() && node.hasListener(Event::CLICK))
+            buttons.insert(buttons.begin(), &node);
+    });
+    return buttons;
+}
+
 Value listOf(const std::vector<std::string>& texts)
 {
     return Value::List(texts.begin(), texts.end());
@@ -161,7 +172,11 @@ Harness::~Harness()
 
 void Harness::step(int frames)
 {
-    Runtime::step(frames);
+    for (; frames > 0; --frames) {
+        Runtime::step();
+        if (afterFrame)
+            afterFrame();
+    }
 }
 
 void Harness::key(int code, bool down)
@@ -178,14 +193,8 @@ void Harness::press(int code, int frames)
 
 bool Harness::click(std::string_view what)
 {
-    std::vector<Node*> buttons;
-    forEachShown(Stage::instance(), [&](Node& node) {
-        if (&node != &Stage::instance() && node.asContainer() && node.hasListener(Event::CLICK) &&
-            answersTo(node, what))
-            buttons.push_back(&node);
-    });
-    for (Node* button : buttons | std::views::reverse) {
-        if (const std::optional<Point> point = pointOn(*button)) {
+    for (Node* button : shownButtons()) {
+        if (const std::optional<Point> point = answersTo(*button, what) ? pointOn(*button) : std::nullopt) {
             Input::mouseMove(*point);
             Input::mouseDown();
             Input::mouseUp();
@@ -193,6 +202,15 @@ bool Harness::click(std::string_view what)
         }
     }
     return false;
+}
+
+std::vector<Point> Harness::buttons() const
+{
+    std::vector<Point> places;
+    for (Node* button : shownButtons())
+        if (const std::optional<Point> point = pointOn(*button))
+            places.push_back(*point);
+    return places;
 }
 
 void Harness::start(Mode mode, int number)

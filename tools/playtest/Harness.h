@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     /// Clicks the topmost reachable button whose title, symbol or name is `what` ("WHAT:ID" picks by
     /// the `id` parameter). False if there is none.
     bool click(std::string_view what);
+    /// For each button that the pointer can reach, a place on it.
+    std::vector<Point> buttons() const;
     /// Starts a run as its button on the map would, locked or not.
     void start(Mode mode, int number = 0);
     /// Grants the skills that a player has learned on reaching a zone.
@@ -68,6 +71,9 @@ public:
     /// What the last run has achieved.
     std::string records() const;
     void shot(const std::filesystem::path& file) const;
+
+    /// Called after every frame.
+    std::function<void()> afterFrame;
 
 private:
     Options _options;

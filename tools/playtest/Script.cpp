@@ -7,6 +7,7 @@
 #include "platform/host/Input.h"
 #include "platform/library/Parameters.h"
 #include "playtest/Harness.h"
+#include "playtest/Monkey.h"
 #include "playtest/autopilot/Autopilot.h"
 
 #include <algorithm>
@@ -128,6 +129,12 @@ void pilot(Harness& game, Words& words, std::ostream&)
     autopilot(game, frames, *goal);
 }
 
+void monkeyAround(Harness& game, Words& words, std::ostream&)
+{
+    if (!monkey(game, words.number(0, INT_MAX)))
+        words.fail("no way on from " + game.state());
+}
+
 void upgrade(Harness& game, Words&, std::ostream&)
 {
     game.buyEverything();
@@ -142,6 +149,7 @@ constexpr Command COMMANDS[] = {
     {"click", click},
     {"start", start},
     {"autopilot", pilot},
+    {"monkey", monkeyAround},
     {"upgrades", upgrade},
     {"records", [](Harness& game, Words&, std::ostream& output) { output << game.records() << std::endl; }},
     {"skills", [](Harness& game, Words& words, std::ostream&) { game.learnSkillsOf(words.number(0, 10)); }},

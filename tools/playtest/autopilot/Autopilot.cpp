@@ -34,7 +34,7 @@ class Search {
 public:
     Search(Harness& game, int frames, Goal goal) : _controls(game), _judge(goal), _lastFrame(Clock::frame() + frames) {}
 
-    void run()
+    std::vector<Held> run()
     {
         _controls.sitOut();
         for (bool searching = true; searching;) {
@@ -44,10 +44,11 @@ public:
             _pending.insert(_pending.end(), leg->moves.begin(), leg->moves.begin() + leg->count);
             ++_seed;
             searching = _review(leg->end);
-            for (; _pending.size() > (searching ? UNDOABLE_MOVES : 0); _pending.pop_front(), ++_played)
-                _play(_pending.front());
+            for (; _pending.size() > (searching ? UNDOABLE_MOVES : 0); _pending.pop_front())
+                _play(_played.emplace_back(_pending.front()));
         }
         _controls.hold(0);
+        return _played;
     }
 
 private:
@@ -83,7 +84,7 @@ private:
             else if (_finished())
                 leg.end = Leg::End::finished;
             // The extra effort is for the hard place only.
-            else if (_tries > 0 && _played + _pending.size() + leg.count > _trouble + Planner::HORIZON)
+            else if (_tries > 0 && _played.size() + _pending.size() + leg.count > _trouble + Planner::HORIZON)
                 break;
         }
         return leg;
@@ -92,7 +93,7 @@ private:
     /// Takes moves back after a failure, further each time. False when the search is over.
     bool _review(Leg::End end)
     {
-        const std::size_t reached = _played + _pending.size();
+        const std::size_t reached = _played.size() + _pending.size();
         if (end == Leg::End::finished)
             return false;
         if (end == Leg::End::goesOn) {
@@ -118,7 +119,7 @@ private:
     Fork<Leg> _fork;
     /// Found by the search, not yet played for real.
     std::deque<Held> _pending;
-    std::size_t _played = 0;
+    std::vector<Held> _played;
     /// The furthest move at which the search has failed, and how often it has tried since.
     std::size_t _trouble = 0;
     int _tries = 0;
@@ -127,10 +128,9 @@ private:
 
 } // namespace
 
-void autopilot(Harness& game, int frames, Goal goal)
+std::vector<Held> autopilot(Harness& game, int frames, Goal goal)
 {
-    if (!Controls::runIsOver())
-        Search(game, frames, goal).run();
+    return Controls::runIsOver() ? std::vector<Held>() : Search(game, frames, goal).run();
 }
 
 } // namespace thornvale
