@@ -14,7 +14,7 @@ std::string heard;
 class Probe : public Container {
 public:
     void init(char letter) { _letter = letter; }
-    void tick() { onFrame(&Probe::hear); }
+    void tick(int priority = 0) { onFrame(&Probe::hear, priority); }
     void hear()
     {
         heard += _letter;
@@ -88,7 +88,7 @@ TEST(Lifetime, ANodeThatRemovesItsParentLivesToTheEndOfTheFrame)
     Probe& parent = stage.addChild(make<Probe>('p'));
     Probe& child = parent.addChild(make<Probe>('c'));
     Runtime::step();
-    child.tick();
+    child.tick(1);
     parent.tick();
     child.action = [&] {
         parent.remove();
