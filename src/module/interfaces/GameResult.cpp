@@ -171,6 +171,7 @@ void ZoneSheet::_burst()
 void ZoneSheet::_showFailed()
 {
     _screen->playFrom(LOST_FRAME);
+    _panel->child("fallen").setAlpha(1);
     _typeTitle("ZONE " + std::to_string(SequenceManager::zone()));
     tween(_panel->child("zoneFailed"), frames(12))
         .fromTo(Prop::scale, 3, 1)

@@ -83,7 +83,7 @@ void EarningsSheet::_showTotal()
     _popLabel("textGlimonsTotal", "TOTAL GLIMONS");
     _popValue(*_glimonsGameTotal, GlimonsManager::gameTotalUpgraded(), duration);
 
-    _glimonsTotal->increaseTo(GlimonsManager::total(), duration * _coef, "", "", _glimonTemp);
+    _countBank(_glimonTemp, duration);
     _glimonsTotal->listen(InterfaceEvent::TEXT_INCREASE, {this, &EarningsSheet::_countStep});
     _delayNext->setCounter((_delayNext->delayMin() - duration - REST_AFTER_TOTAL) * _coef);
 }

@@ -77,18 +77,30 @@ void ResultSheet::_popValue(TextFieldMax& figure, int value, double frameCount, 
 {
     Sounds::pop().read(0.16);
     figure.setAlpha(1);
-    // Written first in any case, or the last result's figure would show until the first step.
-    figure.setText(std::string(prefix).append(std::to_string(frameCount > 0 ? 0 : value)).append(suffix));
     if (frameCount > 0)
         figure.increaseTo(value, frameCount * _coef, prefix, suffix);
-    tween(figure, frames(POP_FRAMES * _coef)).fromTo(Prop::scale, POP_SCALE, 1).ease(Ease::elasticOut);
+    // Also before a count, which shows the last result's figure until its first step.
+    figure.setText(std::string(prefix).append(std::to_string(frameCount > 0 ? 0 : value)).append(suffix));
+    tween(figure, frames(POP_FRAMES * _coef))
+        .ease(Ease::elasticOut)
+        .value(POP_SCALE, 1, [&figure](double scale) {
+            figure.setScale(scale);
+            // A figure finds its anchor again only when it is written.
+            figure.setText(std::string(figure.text()));
+        });
+}
+
+void ResultSheet::_countBank(int from, double frameCount)
+{
+    _glimonsTotal->increaseTo(GlimonsManager::total(), frameCount * _coef, "", "", from);
+    _glimonsTotal->setText(std::to_string(from));
 }
 
 void ResultSheet::_pay(int glimons, double frameCount)
 {
     const int before = GlimonsManager::total();
-    _glimonsTotal->increaseTo(before + glimons, frameCount * _coef, "", "", before);
     GlimonsManager::setTotal(before + glimons);
+    _countBank(before, frameCount);
 }
 
 } // namespace thornvale

@@ -31,6 +31,8 @@ protected:
     /// Counts up to the value, or writes it at once when `frameCount` is 0.
     void _popValue(TextFieldMax& figure, int value, double frameCount, std::string_view prefix = "",
                    std::string_view suffix = "");
+    /// Makes the bank's counter run up to what the bank holds.
+    void _countBank(int from, double frameCount);
     /// Pays into the bank, whose counter follows over `frameCount` frames.
     void _pay(int glimons, double frameCount);
 
