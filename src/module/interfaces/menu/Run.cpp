@@ -27,6 +27,7 @@ void showBanner(Screen& banner, double y)
 {
     banner.show(nullptr, 0, y);
     banner.slide(-100, y, 0, 3);
+    banner.playFrom(1);
 }
 
 } // namespace

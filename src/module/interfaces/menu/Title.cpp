@@ -21,7 +21,7 @@ namespace thornvale {
 
 namespace {
 
-constexpr double TITLE_BUTTONS_X = 136;
+constexpr double TITLE_BUTTONS_X = 196;
 
 Ref<ButtonMax>& buttonYes()
 {
@@ -49,7 +49,12 @@ void showTitleButtons()
     int delay = 12;
     for (const Ref<Node>& button : Screens::titleButtons().children()) {
         button->setX(TITLE_BUTTONS_X);
-        tween(*button, frames(22)).from(Prop::x, TITLE_BUTTONS_X - 230).ease(Ease::backOut).delay(delay);
+        button->setAlpha(1);
+        tween(*button, frames(22))
+            .from(Prop::x, TITLE_BUTTONS_X - 230)
+            .from(Prop::alpha, 0)
+            .ease(Ease::backOut)
+            .delay(delay);
         delay += 5;
     }
 }
@@ -116,15 +121,15 @@ void Menu::_buildOnce()
 void Menu::_buildTitle()
 {
     Screen& column = Screens::titleButtons();
-    make<ButtonMax>("ButtonTitle", column, "PLAY", TITLE_BUTTONS_X, 316, &_clickPlay)->setRotation(0.5);
-    make<ButtonMax>("ButtonTitle", column, "OPTIONS", TITLE_BUTTONS_X, 390, &clickOptions)->setRotation(-0.8);
-    make<ButtonMax>("ButtonTitle", column, "MORE GAMES", TITLE_BUTTONS_X, 464, &openDeveloperPage)
+    make<ButtonMax>("ButtonTitle", column, "PLAY", TITLE_BUTTONS_X, 300, &_clickPlay)->setRotation(0.5);
+    make<ButtonMax>("ButtonTitle", column, "OPTIONS", TITLE_BUTTONS_X, 371, &clickOptions)->setRotation(-0.8);
+    make<ButtonMax>("ButtonTitle", column, "MORE GAMES", TITLE_BUTTONS_X, 442, &openDeveloperPage)
         ->setRotation(0.2);
 
     Screen& strip = Screens::titleButtons2();
     make<ButtonMax>("ButtonClear", strip, "", 70, 580,
                     [] { askConfirm("confirmClearProgress", &_clearProgress); });
-    make<ButtonMax>("ButtonThornvale1", strip, "", 400, 580, &openDeveloperPage);
+    make<ButtonMax>("ButtonThornvale1", strip, "", 216, 580, &openDeveloperPage);
 
     buttonYes() = make<ButtonMax>("ButtonSmall", Screens::confirmation(), "YES", -70, 62);
 }
