@@ -135,14 +135,14 @@ void Menu::_backToPanel(void (*openPanel)())
 
 void Menu::_buildMap()
 {
-    addButton("ButtonShop", 274, 548, &_openShop).setEffects(false, true);
-    addButton("ButtonSkins", 352, 548, &_openSkins).setEffects(false, true);
-    addButton("ButtonGlimBook", 196, 548, &_openGlimbook).setEffects(false, true);
-    addButton("ButtonChallenges", 440, 548, &_openChallenges);
-    addButton("ButtonSurvival", 522, 548, &_openEnterSurvival);
-    addButton("ButtonArenas", 604, 548, &_openArenas);
-    addButton("ButtonProgress", 450, 28, &_openProgress);
-    addButton("ButtonEnding", 592, 28, &_displayCreditsSecret);
+    addButton("ButtonShop", 274, 554, &_openShop).setEffects(false, true);
+    addButton("ButtonSkins", 352, 554, &_openSkins).setEffects(false, true);
+    addButton("ButtonGlimBook", 196, 554, &_openGlimbook).setEffects(false, true);
+    addButton("ButtonChallenges", 440, 554, &_openChallenges);
+    addButton("ButtonSurvival", 522, 554, &_openEnterSurvival);
+    addButton("ButtonArenas", 604, 554, &_openArenas);
+    addButton("ButtonProgress", 414, 28, &_openProgress);
+    addButton("ButtonEnding", 560, 28, &_displayCreditsSecret);
     addButton("ButtonBack", 32, 28, [] {
         Screens::map().hide();
         initialize();
