@@ -55,7 +55,8 @@ TEST_F(Elements, ARoofStopsARiseAndCannotBeDroppedThrough)
 TEST_F(Elements, AWallCarriesTheHeroLeftUntilHeStandsOnIt)
 {
     startEmpty();
-    const auto chunk = lay(R"(<place symbol="BlockBox" x="350" y="-50" width="600" height="80" wall="true"/>)");
+    const auto chunk =
+        lay(R"(<place symbol="BlockBox" x="350" y="-50" width="600" height="80" wall="true"/>)");
     play.step(20);
     EXPECT_NEAR(hero().x() + hero().hitBox().width() / 2, chunk->x() + 50, 0.01);
 
@@ -70,7 +71,8 @@ TEST_F(Elements, AWallCarriesTheHeroLeftUntilHeStandsOnIt)
 
 TEST_F(Elements, EveryBouncyPropThrowsTheHeroUpEvenWithDropHeld)
 {
-    for (const std::string prop : {R"(symbol="Champi" y="-10")", R"(symbol="Stall" y="-10")", R"(symbol="StallEmpty" y="-10")", R"(symbol="Sign" y="-70")"}) {
+    for (const std::string prop : {R"(symbol="Champi" y="-10")", R"(symbol="Stall" y="-10")",
+                                   R"(symbol="StallEmpty" y="-10")", R"(symbol="Sign" y="-70")"}) {
         SCOPED_TRACE(prop);
         startEmpty(10, 0);
         lay("<place " + prop + "/>");
@@ -210,7 +212,8 @@ TEST_F(Elements, AFanLiftsOnlyAGlidingHero)
 TEST_F(Elements, ABirdFliesOffWhenTheHeroIsNear)
 {
     startEmpty();
-    const auto chunk = lay(R"(<place name="low" symbol="Bird" x="400" y="-10"/><place name="high" symbol="Bird" x="400" y="-160"/>)");
+    const auto chunk = lay(
+        R"(<place name="low" symbol="Bird" x="400" y="-10"/><place name="high" symbol="Bird" x="400" y="-160"/>)");
     play.step(32);
     EXPECT_EQ(chunk->child<Clip>("low").currentFrame(), 1);
     play.step(2);
@@ -248,7 +251,8 @@ TEST_F(Elements, ATargetTravelsUpOrDownFromItsPlace)
 {
     startEmpty(Harness::Mode::challenge, 10, 0);
     for (const int range : {100, -100}) {
-        const auto chunk = lay(R"(<place symbol="Target" x="300" y="-300" moveHeight=")" + std::to_string(range) + "\"/>");
+        const auto chunk =
+            lay(R"(<place symbol="Target" x="300" y="-300" moveHeight=")" + std::to_string(range) + "\"/>");
         play.step(26);
         EXPECT_EQ(chunk->childAt(0).y(), -300 + range);
         play.step(26);

@@ -19,7 +19,10 @@ namespace thornvale {
 /// Counts an event, on the stage unless told where.
 class EventCount : public Object {
 public:
-    void init(EventName type, Object& source = Global::stage()) { source.listen(type, {this, &EventCount::_count}); }
+    void init(EventName type, Object& source = Global::stage())
+    {
+        source.listen(type, {this, &EventCount::_count});
+    }
 
     int count = 0;
 
@@ -62,7 +65,9 @@ protected:
     Ref<Sequence> lay(const std::string& placements)
     {
         const std::string name = "Fixture" + std::to_string(++_chunks);
-        Library::addClips(R"(<library><clip class="Sequence" bounds="0 -560 2000 600" name=")" + name + "\">" + placements + "</clip></library>", name);
+        Library::addClips(R"(<library><clip class="Sequence" bounds="0 -560 2000 600" name=")" + name +
+                              "\">" + placements + "</clip></library>",
+                          name);
         const Ref<Sequence> chunk = create<Sequence>(name);
         chunk->setX(hero().x());
         return chunk;

@@ -20,18 +20,28 @@ using PickUps = LevelFixture;
 
 std::string onTheRoad(const std::string& symbol, int x = 60, int count = 1)
 {
-    return "<place symbol=\"" + symbol + "\" y=\"-40\" x=\"" + std::to_string(x) + "\" repeat=\"" + std::to_string(count) + "\"/>";
+    return "<place symbol=\"" + symbol + "\" y=\"-40\" x=\"" + std::to_string(x) + "\" repeat=\"" +
+           std::to_string(count) + "\"/>";
 }
 
 long countShown(const Container& chunk, std::string_view symbol)
 {
-    return std::ranges::count_if(chunk.children(), [&](const Ref<Node>& child) { return child->visible() && child->className() == symbol; });
+    return std::ranges::count_if(chunk.children(), [&](const Ref<Node>& child) {
+        return child->visible() && child->className() == symbol;
+    });
 }
 
 TEST_F(PickUps, LootAppearsFromItsZoneOnAndPaysItsValue)
 {
-    struct Case { std::string kind; int zone; int value; };
-    const Case cases[] = {{"Glimon1", 0, 1}, {"Glimon2", 0, 3}, {"Glimon3", 0, 6}, {"Purse", 2, 15}, {"Cup", 3, 25}, {"Lamp", 4, 30}, {"Helmet", 5, 50}, {"Crown", 6, 60}, {"Pearl", 7, 10}, {"Sapphire", 7, 80}, {"Emerald", 8, 100}, {"Ruby", 9, 150}, {"Cross", 10, 1000}};
+    struct Case {
+        std::string kind;
+        int zone;
+        int value;
+    };
+    const Case cases[] = {{"Glimon1", 0, 1},  {"Glimon2", 0, 3},   {"Glimon3", 0, 6},   {"Purse", 2, 15},
+                          {"Cup", 3, 25},     {"Lamp", 4, 30},     {"Helmet", 5, 50},   {"Crown", 6, 60},
+                          {"Pearl", 7, 10},   {"Sapphire", 7, 80}, {"Emerald", 8, 100}, {"Ruby", 9, 150},
+                          {"Cross", 10, 1000}};
     for (const auto& [kind, zone, value] : cases) {
         for (int played = std::max(zone - 1, 0); played <= zone; ++played) {
             startEmpty(played);
@@ -90,7 +100,9 @@ TEST_F(PickUps, TheFirstProjectileEverIsExplainedOverThePausedRun)
 
 TEST_F(PickUps, ProjectilesAppearByLuckModeAndNeed)
 {
-    const auto percentShown = [&] { return countShown(*lay(onTheRoad("ProjectileItem", 900, 1000)), "ProjectileItem") / 10.0; };
+    const auto percentShown = [&] {
+        return countShown(*lay(onTheRoad("ProjectileItem", 900, 1000)), "ProjectileItem") / 10.0;
+    };
     startEmpty();
     EXPECT_NEAR(percentShown(), 40, 5);
     Upgrades::setLevel(Upgrades::LUCK, 5);
@@ -153,7 +165,8 @@ TEST_F(PickUps, TheMagnetPullsWhatIsOnScreenButNeverArmor)
     startEmpty(10, 0);
     HudManager::setNbArmor(0);
     BonusManager::magnet().start(20);
-    lay(R"(<place symbol="Ruby" x="500" y="-400"/><place symbol="Cup" x="501" y="-400"/>)" + onTheRoad("ArmorItem", 100, 40));
+    lay(R"(<place symbol="Ruby" x="500" y="-400"/><place symbol="Cup" x="501" y="-400"/>)" +
+        onTheRoad("ArmorItem", 100, 40));
     play.step(60);
     EXPECT_EQ(GlimonsManager::loot(), 150);
     EXPECT_EQ(HudManager::nbArmor(), 0);

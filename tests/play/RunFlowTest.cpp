@@ -63,7 +63,12 @@ TEST_F(RunFlow, ABoundKeyShadowsAFixedOneAndNothingIsHeldOutsideARun)
 
 TEST_F(RunFlow, EachModeRoutesADeathToItsOwnScreensAndEnterTriesAgain)
 {
-    struct Case { Mode mode; int number; std::string result; std::string buttons; };
+    struct Case {
+        Mode mode;
+        int number;
+        std::string result;
+        std::string buttons;
+    };
     const Case cases[] = {
         {Mode::zone, 1, "gameResult", "gameFailedButtons"},
         {Mode::survival, 0, "survivalResult", "gameFailedButtons"},

@@ -21,14 +21,16 @@ protected:
 
 TEST_F(Scrolling, EachModeHasItsStartItsGrowthAndItsCeiling)
 {
-    struct Case { Mode mode; int number; bool fast; double start, after1000, ceiling; };
+    struct Case {
+        Mode mode;
+        int number;
+        bool fast;
+        double start, after1000, ceiling;
+    };
     const Case cases[] = {
-        {Mode::zone, 0, true, 5, 5, 5},
-        {Mode::zone, 3, false, 5.6, 6.4, 10.5},
-        {Mode::zone, 10, true, 9.5, 10.46, 14},
-        {Mode::survival, 0, false, 8, 9, 9},
-        {Mode::challenge, 9, true, 10, 10, 10},
-        {Mode::challenge, 16, false, 7.5, 8.5, 12.5},
+        {Mode::zone, 0, true, 5, 5, 5},         {Mode::zone, 3, false, 5.6, 6.4, 10.5},
+        {Mode::zone, 10, true, 9.5, 10.46, 14}, {Mode::survival, 0, false, 8, 9, 9},
+        {Mode::challenge, 9, true, 10, 10, 10}, {Mode::challenge, 16, false, 7.5, 8.5, 12.5},
     };
     for (const Case& run : cases) {
         SCOPED_TRACE(run.number);

@@ -27,7 +27,10 @@ protected:
     {
         return play.stepUntil([&] { return _watch(), done(); }, limit);
     }
-    bool streamToTheEnd() { return streamUntil([] { return !game().running(); }); }
+    bool streamToTheEnd()
+    {
+        return streamUntil([] { return !game().running(); });
+    }
 
     /// The distances at which the chunks came whose names begin so.
     std::vector<int> distancesOf(std::string_view prefix) const
@@ -145,7 +148,9 @@ TEST_F(Streaming, ADeathDuringTheBossApproachCancelsItsCutscene)
 
 TEST_F(Streaming, EnemyKindsJoinZoneByZone)
 {
-    const std::tuple<int, std::string_view, bool> cases[] = {{0, "Soldier", true}, {0, "Guard", false}, {3, "Captain", true}, {4, "Captain", false}, {5, "Captain", true}, {9, "Cultist", false}, {10, "Cultist", true}};
+    const std::tuple<int, std::string_view, bool> cases[] = {
+        {0, "Soldier", true}, {0, "Guard", false},   {3, "Captain", true}, {4, "Captain", false},
+        {5, "Captain", true}, {9, "Cultist", false}, {10, "Cultist", true}};
     for (const auto& [zone, kind, allowed] : cases) {
         SequenceManager::setZone(zone);
         EXPECT_EQ(SequenceManager::checkEnemyAllowed(kind), allowed) << kind << " in zone " << zone;
