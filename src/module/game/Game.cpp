@@ -47,6 +47,8 @@ void Game::_initialize()
 void Game::_addGraphics()
 {
     GameCore::_addGraphics();
+    // The last result's fade would hide the new run's HUD.
+    Tween::killAllOf(Screens::hud());
     Screens::hud().show();
     make<BlackScreen>(0, 45);
 
