@@ -160,10 +160,10 @@ TEST_F(RunFlow, ABossZoneGoesFromIntroToFightToOutroToLootToResult)
 {
     startEmpty(4);
     CutsceneManager::startIntroBoss();
-    play.press(PAUSE, 30);
+    play.press(PAUSE, 120);
     EXPECT_TRUE(game().gamePaused());
     EXPECT_FALSE(play.shows("countdown"));
-    ASSERT_TRUE(play.click("ButtonSkip") || (play.step(100), play.click("ButtonSkip")));
+    ASSERT_TRUE(play.click("ButtonSkip"));
     play.step(2);
     ASSERT_TRUE(SequenceManager::inBossFight());
 

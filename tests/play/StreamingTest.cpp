@@ -1,15 +1,16 @@
 #include "play/LevelFixture.h"
 
 #include "module/elements/DivePoint.h"
-#include "module/elements/Prisoner.h"
 #include "module/game/Challenge.h"
 #include "module/game/Survival.h"
+#include "module/game/Zones.h"
 #include "module/system/ShopItems.h"
 #include "module/system/ZonesStats.h"
+#include "support/WarningLog.h"
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include <algorithm>
 
 namespace thornvale {
 
@@ -144,6 +145,33 @@ TEST_F(Streaming, ADeathDuringTheBossApproachCancelsItsCutscene)
     EXPECT_TRUE(play.shows("gameResult"));
     EXPECT_EQ(game().boss().numChildren(), 0);
     EXPECT_FALSE(SequenceManager::inBossFight());
+}
+
+TEST_F(Streaming, EveryListedChunkIsWellFormedAndOnlyPrisonerChunksHoldAPrisoner)
+{
+    startEmpty();
+    const auto check = [](ChunkList chunks, int prisoners) {
+        for (const std::string_view name : chunks) {
+            SCOPED_TRACE(name);
+            const WarningLog warnings;
+            const Ref<Sequence> chunk = create<Sequence>(name);
+            EXPECT_EQ(chunk->localBounds().x, 0);
+            EXPECT_EQ(std::ranges::count(chunk->children(), "Prisoner", &Node::className), prisoners);
+            EXPECT_THAT(warnings.lines, testing::IsEmpty());
+            chunk->remove();
+        }
+    };
+    for (int zone = 1; zone <= 10; ++zone) {
+        check(Zones::find(zone)->sequences, 0);
+        check(Zones::find(zone)->prisoners, 1);
+        SequenceManager::setZone(zone);
+        Survival::setBiomIndex((zone - 1) % 3);
+        check(Survival::sequences(), 0);
+    }
+    for (int id = 1; id <= 16; ++id) {
+        Challenge::setCurrent(id);
+        check(Challenge::sequences(), 0);
+    }
 }
 
 TEST_F(Streaming, EnemyKindsJoinZoneByZone)

@@ -20,7 +20,6 @@ protected:
 private:
     void _test();
     void _retire();
-
 };
 
 } // namespace thornvale
