@@ -5,6 +5,7 @@
 #include "platform/host/Input.h"
 #include "platform/store/Value.h"
 #include "playtest/Harness.h"
+#include "playtest/autopilot/Autopilot.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         game.step(45);
     }
 
-    Harness game{{.shell = Host::Kind::android}};
+    Harness game{{.shell = Host::Kind::android, .byTouch = true}};
     Stage& stage = Stage::instance();
     Clip& layer = stage.child<Clip>("root16");
 };
@@ -57,6 +58,17 @@ TEST_F(PhoneEdition, TwoThumbsMakeTheHeroRunForwardsAndJumpAtOnce)
     const double landed = hero("x");
     game.step(5);
     EXPECT_LE(hero("x"), landed);
+}
+
+TEST_F(PhoneEdition, AZoneIsWonByTouchAloneAndItsResultHidesTheButtons)
+{
+    startZone();
+    autopilot(game, 9000);
+
+    ASSERT_TRUE(game.stepUntil([this] { return game.shows("gameResult"); }, 600)) << game.state();
+    EXPECT_FALSE(state()["hero"]["dead"].asBool());
+    game.step(45);
+    EXPECT_FALSE(layer.find("upButton"));
 }
 
 TEST_F(PhoneEdition, ComingBackFromAHaltRestoresTheVolumeAndLeavesTheRunPaused)

@@ -11,17 +11,17 @@
 #include "module/game/GlimonsManager.h"
 #include "module/game/ScrollingManager.h"
 #include "module/game/SequenceManager.h"
+#include "module/game/Survival.h"
 #include "module/interfaces/HudManager.h"
 #include "module/interfaces/Screens.h"
-#include "module/game/Survival.h"
 #include "module/system/Mission.h"
 #include "module/system/Missions.h"
 #include "module/system/ShopItems.h"
+#include "module/system/Sounds.h"
+#include "module/system/StarsManager.h"
 #include "module/system/StatsManager.h"
 #include "module/system/Upgrades.h"
 #include "module/system/ZonesStats.h"
-#include "module/system/Sounds.h"
-#include "module/system/StarsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FatalError.h"
@@ -135,6 +135,18 @@ std::string_view fullScreenAd()
     return StandInVideoNetwork::instance().showsVideo() ? "video" : "none";
 }
 
+/// The touch button that sends a key, while the shell shows it.
+const Node* touchButtonOf(int code)
+{
+    constexpr std::pair<int, std::string_view> BUTTONS[] = {{37, "leftButton"},  {38, "upButton"},
+                                                            {39, "rightButton"}, {40, "downButton"},
+                                                            {88, "xButton"},     {90, "zButton"}};
+    for (const auto& [key, name] : BUTTONS)
+        if (key == code)
+            return Stage::instance().child<Container>("root16").find(name);
+    return nullptr;
+}
+
 void startShell(Host::Kind device)
 {
     Host::identifyAs(device);
@@ -181,7 +193,10 @@ void Harness::step(int frames)
 
 void Harness::key(int code, bool down)
 {
-    (down ? Input::keyDown : Input::keyUp)(code);
+    if (const Node* button = _options.byTouch ? touchButtonOf(code) : nullptr)
+        (down ? Input::touchDown : Input::touchUp)(code, {button->x(), button->y()});
+    else
+        (down ? Input::keyDown : Input::keyUp)(code);
 }
 
 void Harness::press(int code, int frames)
@@ -321,19 +336,22 @@ std::string Harness::records() const
         {"glimons", GlimonsManager::gameTotal()},
     };
     if (const int zone = SequenceManager::zone(); Challenge::running()) {
-        records.insert({{"got", Challenge::got()}, {"miss", Challenge::miss()}, {"score", Challenge::score()}});
+        records.insert(
+            {{"got", Challenge::got()}, {"miss", Challenge::miss()}, {"score", Challenge::score()}});
     } else if (!Survival::running() && zone > 0) {
         Value::List prisoners, missions;
         for (int index = 0; index < 3; ++index) {
             prisoners.emplace_back(ZonesStats::isFree(index));
-            missions.emplace_back((ZonesStats::isComplete(zone, index) ? "DONE " : "") + Missions::get(zone, index).status());
+            missions.emplace_back((ZonesStats::isComplete(zone, index) ? "DONE " : "") +
+                                  Missions::get(zone, index).status());
         }
         records.insert({{"prisoners", prisoners}, {"missions", missions}});
     }
     Value::List chunks;
     if (game.hasScene())
         for (const Ref<Node>& chunk : game.sequences().children())
-            chunks.emplace_back(chunk->className() + "@" + std::to_string(std::lround(game.prowler().x() - chunk->x())));
+            chunks.emplace_back(chunk->className() + "@" +
+                                std::to_string(std::lround(game.prowler().x() - chunk->x())));
     records["chunks"] = chunks;
     return Value(records).toJson();
 }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,8 @@ public:
         double scale = 1;
         /// Runs the phone edition, on that kind of device.
         std::optional<Host::Kind> shell{};
+        /// With `shell`: a key that has a touch button is pressed by a finger on that button.
+        bool byTouch = false;
     };
 
     enum class Mode { zone, challenge, arena, survival };
