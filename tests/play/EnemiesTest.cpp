@@ -9,6 +9,7 @@
 #include "module/interfaces/HudManager.h"
 #include "module/system/Upgrades.h"
 
+#include <algorithm>
 #include <set>
 
 namespace thornvale {
