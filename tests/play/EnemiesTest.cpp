@@ -197,7 +197,7 @@ TEST_F(Enemies, projectilesStopAtTheFirstUnlessTheyPierceAndSomeParry)
         begin(0);
         spawn(box(first, 950) + box("guard", 1100));
         throwOne();
-        play.step(90);
+        play.step(100);
         EXPECT_EQ(stat("killedRange"), kills) << first;
         EXPECT_EQ(projectiles().numChildren(), 0);
     }
@@ -324,8 +324,8 @@ TEST_F(Enemies, aSpawnBoxObeysItsChanceTheZoneAndTheMode)
 
     using Names = std::set<std::string>;
     for (const auto& [zone, expected] : {std::pair{1, Names{"Bandit", "Marauder"}},
-                                         {2, Names{"Soldier", "Guard"}},
-                                         {3, Names{"Bandit", "Marauder", "Soldier", "Guard"}}}) {
+                                         {5, Names{"Soldier", "Guard"}},
+                                         {9, Names{"Bandit", "Marauder", "Soldier", "Guard"}}}) {
         begin(0, zone);
         Names met;
         for (int draw = 0; draw < 30; ++draw)

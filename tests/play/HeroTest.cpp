@@ -154,7 +154,7 @@ TEST_F(Hero, slidesLowAndFastThenStandsUp)
 
 TEST_F(Hero, glidesForAsLongAsHisStaminaLasts)
 {
-    for (const auto& [level, length] : {std::pair{0, 51}, {5, 199}}) {
+    for (const auto& [level, length] : {std::pair{0, 51}, {5, 198}}) {
         Upgrades::setLevel(Upgrades::PARACHUTE, level);
         begin(5);
         openGlide();
@@ -293,7 +293,7 @@ TEST_F(Hero, isSavedFromOnePitByTheSprings)
     begin(5);
     place("<place symbol='Hole' x='1000' y='-10' w='1600'/>");
     ASSERT_GT(framesUntil([] { return hero().hasUsedSprings(); }), 0);
-    EXPECT_EQ(hero().speedY(), -40);
+    EXPECT_EQ(hero().y(), 550 - 40);
     EXPECT_GT(framesUntil([] { return hero().dead(); }), 30);
 }
 

@@ -42,6 +42,7 @@ protected:
         begin(7);
         Random::seed(seed);
         const Ref<Sequence> course = ref(&place(COURSE));
+        play.step();
         std::minstd_rand fingers(seed);
         std::map<int, bool> held;
         std::vector<std::string> lines;
