@@ -1,6 +1,5 @@
 #include "support/Practice.h"
 
-#include "kit/utils/Service.h"
 #include "module/game/ScrollingManager.h"
 #include "module/interfaces/HudManager.h"
 #include "platform/core/Random.h"
@@ -28,7 +27,7 @@ constexpr const char* COURSE = R"(
 
 void describe(std::ostream& line, Node& node)
 {
-    line << ' ' << node.className() << '@' << Service::x(node) << ',' << Service::y(node);
+    line << ' ' << node.className() << '@' << node.x() << ',' << node.y();
     if (const Character* character = node.as<Character>())
         line << ':' << character->currentMove().className() << character->currentMove().currentFrame() << '/'
              << node.alpha();
@@ -42,7 +41,6 @@ protected:
         begin(7);
         Random::seed(seed);
         const Ref<Sequence> course = ref(&place(COURSE));
-        play.step();
         std::minstd_rand fingers(seed);
         std::map<int, bool> held;
         std::vector<std::string> lines;
@@ -61,7 +59,7 @@ protected:
             play.step();
 
             std::ostringstream line;
-            line << ScrollingManager::speed() << ' ' << hero().stamina() << ' ' << stat("nbHitTaken");
+            line << course->x() << ' ' << ScrollingManager::speed() << ' ' << hero().stamina() << ' ' << stat("nbHitTaken");
             describe(line, hero());
             for (const Container* layer : {static_cast<Container*>(course.get()), &Main::game().projectiles()})
                 for (const Ref<Node>& child : layer->children())

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/display/Clip.h"
+#include "kit/animations/PauseObject.h"
 #include "platform/library/Parameters.h"
 
 namespace thornvale {
 
 /// A place in a chunk where an enemy may stand. On its first frame it draws whether and which, and leaves.
-class EnemyBox : public Clip {
+class EnemyBox : public PauseObject {
 public:
     void init();
     static void describe(Parameters<EnemyBox>& parameters);
@@ -32,6 +32,10 @@ public:
     bool special = false;
     /// Spawns only in survival's hardcore mode.
     bool hardcore = false;
+
+protected:
+    void _pause() override { holdFrames(true); }
+    void _resume() override { holdFrames(false); }
 
 private:
     void _spawn();

@@ -1,5 +1,6 @@
 #include "module/interactiveBoxes/Rope.h"
 
+#include "kit/utils/Service.h"
 #include "module/Main.h"
 #include "module/characters/Prowler.h"
 #include "module/elements/ScenePosition.h"
@@ -54,7 +55,7 @@ void Rope::_test()
         return;
     if (hero.x() >= scenePosition(*this).x + width() - END_MARGIN)
         return;
-    if (!covers({hero.x(), hero.y() - Prowler::HANG_POINT_Y}))
+    if (!covers({Service::x(hero), Service::y(hero) - Prowler::HANG_POINT_Y}))
         return;
 
     setLastRope(this);

@@ -100,8 +100,9 @@ void Enemy::_replay(std::string_view move)
 
 void Enemy::_manageCollision()
 {
-    _x = Service::x(*this);
-    _y = Service::y(*this);
+    // Without the shake of the scene, which the hero's position does not include either.
+    _x = Service::x(*this) - Global::main().x();
+    _y = Service::y(*this) - Global::main().y();
     _killedByEnemies = false;
     if (!_recovering()) {
         _meetHero();

@@ -2,6 +2,7 @@
 
 #include "kit/sounds/SoundMax.h"
 #include "kit/utils/Maths.h"
+#include "kit/utils/Service.h"
 #include "module/elements/WallRunable.h"
 #include "module/game/ScrollingManager.h"
 #include "module/game/SequenceManager.h"
@@ -93,7 +94,7 @@ void Prowler::_hang()
 void Prowler::_manageHang()
 {
     const Rope* rope = Rope::lastRope();
-    if (!rope || !rope->covers({x(), y() - HANG_POINT_Y})) {
+    if (!rope || !rope->covers({Service::x(*this), Service::y(*this) - HANG_POINT_Y})) {
         _stopHang();
         return;
     }
