@@ -191,8 +191,8 @@ TEST_F(Enemies, projectilesStopAtTheFirstUnlessTheyPierceAndSomeParry)
         int piercing;
         int kills;
     };
-    for (const auto& [first, piercing, kills] :
-         std::vector<Case>{{"soldier", 0, 1}, {"soldier", 25, 2}, {"soldierElite", 25, 0}, {"berserker", 25, 0}}) {
+    for (const auto& [first, piercing, kills] : std::vector<Case>{
+             {"soldier", 0, 1}, {"soldier", 25, 2}, {"soldierElite", 25, 0}, {"berserker", 25, 0}}) {
         Upgrades::data()["Piercing"].level = piercing; // At 25, every time.
         begin(0);
         spawn(box(first, 950) + box("guard", 1100));

@@ -1,9 +1,10 @@
 #include "support/Practice.h"
 
 #include "module/events/CharacterEvent.h"
-#include "module/game/BonusManager.h"
 #include "module/game/Bonus.h"
+#include "module/game/BonusManager.h"
 #include "module/game/ScrollingManager.h"
+#include "module/game/Survival.h"
 #include "module/interfaces/HudManager.h"
 #include "module/system/ShopItems.h"
 #include "module/system/Upgrades.h"
@@ -343,6 +344,29 @@ TEST_F(Hero, getsHisControlsBackWhenAStumbleOrASwingIsCutShort)
         EXPECT_EQ(hero().y(), GROUND);
         tap(JUMP);
         EXPECT_EQ(hero().speedY(), -24);
+    }
+}
+
+TEST_F(Hero, staysInTheHayAfterADiveButClimbsOutInSurvival)
+{
+    struct Case {
+        bool survival;
+        /// A move that cuts in: during the dive, or while he climbs out.
+        std::string_view struckIn;
+    };
+    for (const auto& [survival, struckIn] :
+         {Case{false, ""}, {true, ""}, {true, "dive3"}, {true, "leaveHay"}}) {
+        SCOPED_TRACE(struckIn);
+        begin(5);
+        Survival::setRunning(survival);
+        hero().setY(154);
+        hero().send(CharacterEvent::DIVE);
+        hero().lock();
+        if (framesUntil([&] { return hero().moveIs(struckIn); }, 100) >= 0)
+            hero().send(CharacterEvent::HIT);
+        play.step(100);
+        EXPECT_EQ(hero().alpha(), survival ? 1 : 0);
+        EXPECT_EQ(hero().locked(), !survival);
     }
 }
 

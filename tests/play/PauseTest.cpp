@@ -48,7 +48,8 @@ protected:
             HudManager::setNbArmor(1);
             HudManager::setNbProj(1);
             if (fingers() % 3 == 0) {
-                const int key = std::array{JUMP, JUMP, JUMP, JUMP, RIGHT, LEFT, DOWN, SLIDE, THROW}[fingers() % 9];
+                const int key =
+                    std::array{JUMP, JUMP, JUMP, JUMP, RIGHT, LEFT, DOWN, SLIDE, THROW}[fingers() % 9];
                 play.key(key, held[key] = !held[key]);
             }
             if (pausing) {
@@ -59,9 +60,11 @@ protected:
             play.step();
 
             std::ostringstream line;
-            line << course->x() << ' ' << ScrollingManager::speed() << ' ' << hero().stamina() << ' ' << stat("nbHitTaken");
+            line << course->x() << ' ' << ScrollingManager::speed() << ' ' << hero().stamina() << ' '
+                 << stat("nbHitTaken");
             describe(line, hero());
-            for (const Container* layer : {static_cast<Container*>(course.get()), &Main::game().projectiles()})
+            for (const Container* layer :
+                 {static_cast<Container*>(course.get()), &Main::game().projectiles()})
                 for (const Ref<Node>& child : layer->children())
                     describe(line, *child);
             lines.push_back(line.str());
