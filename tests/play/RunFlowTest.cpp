@@ -2,6 +2,7 @@
 
 #include "module/characters/enemies/Boss.h"
 #include "module/events/ShellEvent.h"
+#include "module/game/BonusManager.h"
 #include "module/game/CutsceneManager.h"
 #include "module/game/GlimonsManager.h"
 #include "module/interfaces/HudManager.h"
@@ -16,13 +17,16 @@ using Mode = Harness::Mode;
 
 class RunFlow : public LevelFixture {
 protected:
-    /// Strikes down the boss that came last.
+    /// Strikes down the boss that came last, letting him recover between blows.
     void slayBoss()
     {
         Container& layer = game().boss();
         auto& boss = layer.childAt<Boss>(layer.numChildren() - 1);
-        for (int blows = 0; !boss.dead() && blows < 50; ++blows)
+        for (int blows = 0; !boss.dead() && blows < 30; ++blows) {
+            BonusManager::invincible().start(10);
+            play.step(50);
             boss.forceHit();
+        }
         ASSERT_TRUE(boss.dead());
     }
 };
