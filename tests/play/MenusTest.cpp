@@ -2,6 +2,8 @@
 
 #include "kit/system/Global.h"
 #include "module/Main.h"
+#include "module/characters/Prowler.h"
+#include "module/events/CharacterEvent.h"
 #include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/SequenceManager.h"
@@ -154,17 +156,17 @@ TEST_F(Menus, progressIsClearedOnlyOnYes)
 
 TEST_F(Menus, theEnterScreenStartsOnItsKeysOnlyWhileItIsShown)
 {
-    clearZones(1);
+    clearZones(0);
     openMap();
-    click("ButtonZoneStandard:2");
-    EXPECT_TRUE(game.showsText("LEVEL 2"));
+    click("ButtonZoneStandard:1");
+    EXPECT_TRUE(game.showsText("LEVEL 1"));
     game.press('A');
     click("ButtonClose");
     game.press(Keys::enter);
     EXPECT_FALSE(Main::game().running());
 
     for (const int key : {Keys::space, Keys::enter, Keys::escp}) {
-        click("ButtonZoneStandard:2");
+        click("ButtonZoneStandard:1");
         game.press(key);
         EXPECT_TRUE(Main::game().running()) << key;
         EXPECT_FALSE(Main::game().gamePaused()) << key;
@@ -303,6 +305,30 @@ TEST_F(Menus, onlySurvivalAmongTheOtherModesAsksBeforeLeaving)
         }
         EXPECT_TRUE(game.shows(row.landsOn));
     }
+}
+
+TEST_F(Menus, theResultButtonsActAtOnceAndOnlyAWinOpensTheRoad)
+{
+    clearZones(0);
+    game.start(Harness::Mode::zone, 1);
+    for (const char* button : {"RESTART", "ButtonBackToMap"}) {
+        game.step(SETTLE);
+        Main::game().prowler().send(CharacterEvent::DEAD);
+        ASSERT_TRUE(game.stepUntil([&] { return game.shows("gameFailedButtons"); }, 900));
+        game.step(SETTLE);
+        click(button);
+        EXPECT_FALSE(game.shows("gameResult")) << button;
+    }
+    EXPECT_EQ(Menu::pathState(), 1);
+
+    click("ButtonZoneStandard:1");
+    click("START");
+    Main::game().win();
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows("gameWonButtons"); }, 900));
+    game.step(SETTLE);
+    EXPECT_FALSE(game.click("ButtonRestart"));
+    click("CONTINUE");
+    EXPECT_EQ(Menu::pathState(), 2);
 }
 
 TEST_F(Menus, escapeClosesTheNewItemPopUpInsteadOfPausing)
