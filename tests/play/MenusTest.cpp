@@ -7,6 +7,7 @@
 #include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/SequenceManager.h"
+#include "module/interfaces/HudManager.h"
 #include "module/interfaces/Menu.h"
 #include "module/interfaces/Screens.h"
 #include "module/interfaces/buttons/ButtonFastMode.h"
@@ -313,7 +314,8 @@ TEST_F(Menus, theResultButtonsActAtOnceAndOnlyAWinOpensTheRoad)
     game.start(Harness::Mode::zone, 1);
     for (const char* button : {"RESTART", "ButtonBackToMap"}) {
         game.step(SETTLE);
-        Main::game().prowler().send(CharacterEvent::DEAD);
+        HudManager::setNbArmor(0);
+        Main::game().prowler().send(CharacterEvent::HIT);
         ASSERT_TRUE(game.stepUntil([&] { return game.shows("gameFailedButtons"); }, 900));
         game.step(SETTLE);
         click(button);
