@@ -15,28 +15,26 @@ namespace thornvale {
 
 namespace {
 
-/// The width that a skin's picture needs at full size.
-constexpr double PICTURE_WIDTH = 60;
 constexpr GlowFilter SELECTED_HALO{Colors::WHITE, 0.85, 3, 3, 100, 3};
 constexpr GlowFilter SELECTED_OUTLINE{Colors::DARK_BROWN, 0.85, 1.2, 1.2, 40, 3};
 
 Ref<ButtonGroup> createSkinGroup(std::span<const std::string_view> skins, double x, double xStep, double y,
-                                 std::string_view groupId)
+                                 double scale, std::string_view groupId)
 {
     std::vector<Ref<ButtonMax>> buttons;
     for (const std::string_view skin : skins) {
         buttons.push_back(make<ButtonSkin>(skin, Screens::skins(), x + xStep * buttons.size(), y));
-        buttons.back()->setScale(xStep / PICTURE_WIDTH, xStep / PICTURE_WIDTH);
+        buttons.back()->setScale(scale, scale);
     }
     return make<ButtonGroup>(buttons, groupId, 0, 0, std::vector<Filter>{SELECTED_HALO, SELECTED_OUTLINE});
 }
 
 /// The rows stand on the shelves of ScreenSkins, under its tier covers.
 struct SkinGroups {
-    Ref<ButtonGroup> costumes = createSkinGroup(SkinManager::COSTUMES, 83.2, 70.4, 160, "costumes");
-    Ref<ButtonGroup> weapons = createSkinGroup(SkinManager::WEAPONS, 70, 44, 274, "weapons");
-    Ref<ButtonGroup> projectiles = createSkinGroup(SkinManager::PROJECTILES, 70, 44, 376, "projectiles");
-    Ref<ButtonGroup> parachutes = createSkinGroup(SkinManager::PARACHUTES, 440, 48, 376, "parachutes");
+    Ref<ButtonGroup> costumes = createSkinGroup(SkinManager::COSTUMES, 83.2, 70.4, 160, 1.17, "costumes");
+    Ref<ButtonGroup> weapons = createSkinGroup(SkinManager::WEAPONS, 70, 44, 274, 0.88, "weapons");
+    Ref<ButtonGroup> projectiles = createSkinGroup(SkinManager::PROJECTILES, 70, 44, 376, 0.8, "projectiles");
+    Ref<ButtonGroup> parachutes = createSkinGroup(SkinManager::PARACHUTES, 440, 48, 376, 0.76, "parachutes");
 };
 
 SkinGroups& groups()
