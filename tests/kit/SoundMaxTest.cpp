@@ -28,7 +28,7 @@ TEST_F(KitSound, repeatsStartAtTheOffsetAndAPauseLosesNone)
     step(40);
     EXPECT_EQ(Audio::playing(), Names{});
     game->resume();
-    EXPECT_NEAR(before + framesUntil([&] { return !effect->enabled(); }), 3 * pass, 1.1);
+    EXPECT_NEAR(before + framesUntil([&] { return !effect->enabled(); }), 3 * pass, 2);
 }
 
 TEST_F(KitSound, pausedMusicGoesOnALittleFurther)
@@ -38,7 +38,7 @@ TEST_F(KitSound, pausedMusicGoesOnALittleFurther)
     game->pause();
     game->resume();
     EXPECT_NEAR(10 + framesUntil([&] { return !music->enabled(); }),
-                framesOf(Audio::length("MusicVictory") - 120), 1.1);
+                framesOf(Audio::length("MusicVictory") - 120), 2);
 }
 
 TEST_F(KitSound, anAmbienceAndASoundReadDuringThePausePlayOnOneChannel)

@@ -9,12 +9,15 @@
 #include "module/system/SaveManager.h"
 #include "module/system/SkinManager.h"
 
+#include <algorithm>
 #include <span>
 
 namespace thornvale {
 
 namespace {
 
+/// The tiers that start closed.
+constexpr int CLOSED_TIERS[] = {2, 3};
 constexpr GlowFilter SELECTED_HALO{Colors::WHITE, 0.85, 3, 3, 100, 3};
 constexpr GlowFilter SELECTED_OUTLINE{Colors::DARK_BROWN, 0.85, 1.2, 1.2, 40, 3};
 
@@ -54,13 +57,22 @@ Container& tierCover(int tier)
     return Screens::skins().clip("tooltipTier" + std::to_string(tier));
 }
 
+/// A closed tier holds the skins that stand under its cover, even if a tip of one sticks out.
+bool isInClosedTier(const ButtonSkin& button)
+{
+    const Point centre = button.stageMatrix().apply(Point{});
+    return std::ranges::any_of(CLOSED_TIERS, [centre](int tier) {
+        return !SkinManager::isTierUnlocked(tier) && tierCover(tier).covers(centre);
+    });
+}
+
 } // namespace
 
 void Menu::defineButtonsSkins()
 {
     groups();
-    // A closed tier's cover takes the pointer from the skins beneath it, which is what keeps them from sale.
-    for (const int tier : {2, 3})
+    // The covers go back on top, to take the pointer from the skins beneath them.
+    for (const int tier : CLOSED_TIERS)
         Screens::skins().addChild(tierCover(tier));
 }
 
@@ -92,6 +104,9 @@ ButtonGroup& Menu::parachuteGroup()
 
 void Menu::askConfirmSkin(int stars, ButtonSkin& button)
 {
+    if (isInClosedTier(button))
+        return;
+
     buttonValidate().setFunctionClick(button.callback(&ButtonSkin::buy));
     Screen& confirmation = Screens::confirmBuySkin();
     confirmation.show(nullptr, Maths::limit(button.x(), 84, 704), button.y() - 50, true);
@@ -101,7 +116,7 @@ void Menu::askConfirmSkin(int stars, ButtonSkin& button)
 
 void Menu::updateSkinTooltips()
 {
-    for (const int tier : {2, 3})
+    for (const int tier : CLOSED_TIERS)
         tierCover(tier).setVisible(!SkinManager::isTierUnlocked(tier));
 }
 
