@@ -1,0 +1,288 @@
+#include "module/system/SaveManager.h"
+
+#include "kit/interfaces/buttons/ButtonExtLink.h"
+#include "module/characters/Prowler.h"
+#include "module/game/GlimonsManager.h"
+#include "module/game/SequenceManager.h"
+#include "module/interfaces/Menu.h"
+#include "module/interfaces/buttons/ButtonFastMode.h"
+#include "module/interfaces/buttons/ButtonWiki.h"
+#include "module/system/ArenaStats.h"
+#include "module/system/ChallengesStats.h"
+#include "module/system/Keys.h"
+#include "module/system/ShopItems.h"
+#include "module/system/SkinManager.h"
+#include "module/system/StarsManager.h"
+#include "module/system/StatsManager.h"
+#include "module/system/SurvivalStats.h"
+#include "module/system/Upgrades.h"
+#include "module/system/ZonesStats.h"
+#include "platform/store/Store.h"
+#include "playtest/Harness.h"
+#include "support/ScratchFolder.h"
+#include "support/WarningLog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace thornvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The text of each store's file, by its short name.
+using Files = std::map<std::string, std::string>;
+
+constexpr const char* STORES[] = {"ressource", "skins", "stats", "system", "zone"};
+
+fs::path fileOf(const std::string& store)
+{
+    return Store::folder() / "tqmx2" / (store + ".json");
+}
+
+std::string contents(const fs::path& file)
+{
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+Files onDisk()
+{
+    Files files;
+    for (const char* store : STORES)
+        files[store] = contents(fileOf(store));
+    return files;
+}
+
+/// What the models hold, seen by saving them all.
+Files saveAll()
+{
+    for (const auto save :
+         {SaveManager::saveSkins, SaveManager::saveRessource, SaveManager::saveStats,
+          SaveManager::saveSystemInfo, SaveManager::saveArenaStats, SaveManager::saveChallengesStats,
+          SaveManager::saveSurvivalStats, SaveManager::saveZoneStats})
+        save();
+    return onDisk();
+}
+
+/// Forgets all progress, then loads these files as a start would.
+void startFrom(const Files& files)
+{
+    SaveManager::clearAll();
+    for (const auto& [store, text] : files) {
+        std::ofstream(fileOf(store)) << text;
+        fs::remove(fileOf(store) += ".damaged");
+    }
+    Store::setFolder(Store::folder());
+    for (const auto load :
+         {SaveManager::loadSkins, SaveManager::loadRessource, SaveManager::loadStats,
+          SaveManager::loadSystemInfo, SaveManager::loadArenaStats, SaveManager::loadChallengesStats,
+          SaveManager::loadSurvivalStats, SaveManager::loadZoneStats})
+        load();
+}
+
+/// Moves every key that play can change away from its default.
+void makeProgress()
+{
+    GlimonsManager::setTotal(200'000);
+    Upgrades::buy(Upgrades::AGILITY);
+    ShopItems::buy(ShopItems::ARENA);
+    StarsManager::setTotal(7);
+    StarsManager::setSpent(3);
+    SkinManager::setBought("CostHobo", true);
+    ++SkinManager::indexBought()["Cost"];
+    for (const char* skin : {"CostHobo", "WeapCimitar1", "ProjDuck", "ParaJet"})
+        SkinManager::applySkin(skin);
+
+    StatsManager::general().increaseBy("timePlayed", 1.0 / 30);
+    Prowler::skills()["stomp"] = true;
+    Keys::useWASDKeys();
+    ButtonFastMode::setEnabled(true);
+    ButtonWiki::setNew("loot", "ruby");
+    ButtonExtLink::hasClicked()["news"] = true;
+    Menu::setHasCongrats100(true);
+    Menu::setHasSelectedKeys(true);
+    Menu::setHasUsedSkins(true);
+    Menu::setPathState(4);
+    Menu::skillDemoSeen()["stomp"] = true;
+
+    SequenceManager::setZone(3);
+    ZonesStats::completeMission(1);
+    ZonesStats::completePrisoner(3);
+    ZonesStats::completeLevel();
+    ChallengesStats::unlock();
+    ChallengesStats::stars()[16][2] = true;
+    SurvivalStats::unlock();
+}
+
+TEST(SaveManager, ANewProcessReadsEverythingBack)
+{
+    const ScratchFolder folder;
+    const auto play = [&folder] {
+        Harness game({.data = folder.path()});
+        makeProgress();
+        saveAll();
+        std::_Exit(0);
+    };
+    ASSERT_EXIT(play(), testing::ExitedWithCode(0), "");
+
+    const WarningLog warnings;
+    Harness game({.data = folder.path()});
+    EXPECT_EQ(GlimonsManager::total(), 99'700);
+    EXPECT_EQ(Prowler::parachute(), "jet");
+    EXPECT_EQ(Keys::up(), 87);
+    EXPECT_TRUE(ZonesStats::prisonersTemp()[3][2]);
+    const Files written = onDisk();
+    EXPECT_EQ(saveAll(), written);
+    EXPECT_TRUE(warnings.lines.empty());
+}
+
+TEST(SaveManager, KeysHaveTheirStoredShapes)
+{
+    Harness game;
+    makeProgress();
+    SequenceManager::setZone(10);
+    ZonesStats::completeLevel();
+    saveAll();
+
+    const auto stored = [](const std::string& store, const char* key) {
+        return Store::open("tqmx2/" + store).get(key);
+    };
+    EXPECT_EQ(stored("ressource", "upgrades")["Agility"].toJson(), R"(["Agility",1,3,300])");
+    EXPECT_EQ(stored("ressource", "shopItems")["Amulet"].toJson(),
+              R"(["Skullpted Amulet",false,4300,"luxe","+ 5 sec Powers-ups duration"])");
+    EXPECT_EQ(stored("skins", "skins")["CostHobo"].toJson(), R"(["Like a Hobo",3,true,2])");
+    EXPECT_EQ(stored("skins", "index").toJson(), R"({"Cost":2,"Para":1,"Proj":1,"Weap":1})");
+    EXPECT_EQ(stored("stats", "generalTab").asMap().size(), 66u);
+    EXPECT_EQ(stored("zone", "zoneStatus").toJson(), "[2,1,1,3,2,1,1,1,1,1,3,2]");
+    EXPECT_EQ(stored("zone", "zoneMissions")[3].toJson(), "[false,true,false]");
+    EXPECT_EQ(stored("zone", "arenaStatus").toJson(), "[null,2,1,1,1,1]");
+    EXPECT_TRUE(stored("zone", "challengesStars")[0].isNull());
+    EXPECT_EQ(stored("zone", "challengesStars")[16].toJson(), "[false,false,true]");
+
+    const Files saved = onDisk();
+    startFrom(saved);
+    EXPECT_EQ(saveAll(), saved);
+}
+
+TEST(SaveManager, ClearingRestoresAFirstStartButKeepsTheSettings)
+{
+    Harness game;
+    const Files firstStart = saveAll();
+    makeProgress();
+    saveAll();
+    Store& settings = Store::open("settings/gameSettings");
+    settings.set("quality", "low");
+    settings.flush();
+
+    SaveManager::clearAll();
+
+    EXPECT_EQ(onDisk(), firstStart);
+    EXPECT_EQ(settings.get("quality").asText(), "low");
+}
+
+TEST(SaveManager, ASaveLeavesTheOtherKeysOfItsStoreAsTheyWereWritten)
+{
+    Harness game;
+    saveAll();
+    ZonesStats::missions()[1][0] = true;
+    ArenaStats::unlock();
+    EXPECT_FALSE(Value::parse(contents(fileOf("zone")))->asMap().at("zoneMissions")[1][0].asBool(true));
+}
+
+TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
+{
+    struct Damage {
+        const char* store;
+        const char* found;
+        const char* replacement;
+        std::vector<std::string> lost;
+    };
+    const std::vector<std::string> zoneKeys{"zoneStatus", "zonePerfect", "zoneMissions", "zonePrisoners"};
+    const Damage cases[] = {
+        {"ressource", "99700", "-1", {"glimons"}},
+        {"ressource", "99700", "1e300", {"glimons"}},
+        {"ressource", R"("starsTotal":7)", R"("starsTotal":"7")", {"starsTotal"}},
+        {"ressource", R"(["Armor",0,1,)", R"(["Armor",2,2,)", {"upgrades"}},
+        {"ressource", R"(["Agility",1,3,)", R"(["Agility",2,1,)", {"upgrades"}},
+        {"ressource", R"("Luck":)", R"("Charm":)", {"upgrades"}},
+        {"ressource", R"(["Stab",false,)", R"(["Stab",)", {"shopItems"}},
+        {"skins", R"("hobo")", R"("jet")", {"costume"}},
+        {"skins", R"("Cost":2)", R"("Cost":11)", {"skins", "index"}},
+        {"skins", R"("index":)", R"("index":null,"other":)", {"skins", "index"}},
+        {"skins", R"(["Apple",3,)", R"(["Apple",-3,)", {"skins", "index"}},
+        {"stats", R"("rubyGot":0)", R"("rubyGot":[])", {"generalTab"}},
+        {"stats", R"("swing":false)", R"("swing":0)", {"skills"}},
+        {"system", R"("pathState":4)", R"("pathState":11)", {"pathState"}},
+        {"system", R"("jump":87,)", "", {"controlsTab"}},
+        {"system", R"("ruby":1)", R"("ruby":3)", {"wikiStatus"}},
+        {"system", R"("fastModeEnabled":true)", R"("fastModeEnabled":{})", {"fastModeEnabled"}},
+        {"zone", R"("zoneStatus":[2,1,)", R"("zoneStatus":[2,5,)", zoneKeys},
+        {"zone", R"("zoneStatus":[2,)", R"("zoneStatus":[1,)", zoneKeys},
+        {"zone", R"("zonePerfect":[false,)", R"("zonePerfect":[)", zoneKeys},
+        {"zone", R"("arenaStatus":[null,2)", R"("arenaStatus":[null,2.5)", {"arenaStatus"}},
+        {"zone", R"([null,[false,false,)", R"([null,[false,)", {"challengesStatus", "challengesStars"}},
+    };
+
+    Harness game;
+    const Files firstStart = saveAll();
+    makeProgress();
+    const Files good = saveAll();
+
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.replacement);
+        Files files = good;
+        std::string& text = files[damage.store];
+        const std::size_t place = text.find(damage.found);
+        ASSERT_NE(place, std::string::npos);
+        text.replace(place, std::strlen(damage.found), damage.replacement);
+
+        const WarningLog warnings;
+        startFrom(files);
+        EXPECT_EQ(warnings.lines.size(), 1u);
+        EXPECT_EQ(contents(fileOf(damage.store) += ".damaged"), text);
+
+        const Value loaded = *Value::parse(saveAll()[damage.store]);
+        Value::Map expected = Value::parse(good.at(damage.store))->asMap();
+        for (const std::string& key : damage.lost)
+            expected[key] = (*Value::parse(firstStart.at(damage.store)))[key];
+        for (const auto& [key, value] : expected)
+            EXPECT_EQ(loaded[key].toJson(), value.toJson()) << key;
+    }
+}
+
+TEST(SaveManager, UnreadableFilesGiveAFirstStart)
+{
+    Harness game;
+    const Files firstStart = saveAll();
+    makeProgress();
+    const Files good = saveAll();
+
+    const WarningLog warnings;
+    startFrom({{"ressource", good.at("ressource").substr(0, 200)},
+               {"skins", ""},
+               {"stats", std::string("\0\xff\x7f{", 4)},
+               {"system", "[1,2]"},
+               {"zone", "null"}});
+    EXPECT_EQ(saveAll(), firstStart);
+}
+
+TEST(SaveManager, ARefusedWriteIsLoggedAndGoesOutWithTheNextOne)
+{
+    Harness game;
+    fs::remove(fileOf("zone"));
+    fs::create_directories(fileOf("zone") / "in the way");
+    const WarningLog warnings;
+    SurvivalStats::unlock();
+    EXPECT_EQ(warnings.lines.size(), 1u);
+
+    fs::remove_all(fileOf("zone"));
+    ArenaStats::unlock();
+    EXPECT_TRUE((*Value::parse(contents(fileOf("zone"))))["survivalUnlocked"].asBool());
+}
+
+} // namespace
+} // namespace thornvale
