@@ -91,7 +91,8 @@ constexpr Scene SCENES[] = {
 
 double milliseconds()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Moves rehearse(const Scene& scene)
@@ -149,16 +150,18 @@ int main(int argc, char** argv)
     for (const Scene& scene : SCENES) {
         if (!chosen.empty() && std::ranges::count(chosen, scene.name) == 0)
             continue;
-        const std::optional<Moves> moves = scene.play ? Moves{} : Fork<Moves>().run([&] { return rehearse(scene); });
+        const std::optional<Moves> moves =
+            scene.play ? Moves{} : Fork<Moves>().run([&] { return rehearse(scene); });
         for (const int width : {800, 1440}) {
-            const auto figures = Fork<Figures>().run([&] { return measure(scene, 1.0 * width / Stage::WIDTH, moves.value()); });
+            const auto figures = Fork<Figures>().run(
+                [&] { return measure(scene, 1.0 * width / Stage::WIDTH, moves.value()); });
             if (!figures)
                 return 1;
             fmt::print(R"({{"scene":"{}","width":{},"mean_ms":{:.2f},"p99_ms":{:.2f},"max_ms":{:.2f},)"
                        R"("logic_ms":{:.3f},"start_ms":{:.0f},"peak_mb":{:.0f}}})"
                        "\n",
-                       scene.name, width, figures->mean, figures->p99, figures->max, figures->logic, figures->start,
-                       figures->peakMegabytes);
+                       scene.name, width, figures->mean, figures->p99, figures->max, figures->logic,
+                       figures->start, figures->peakMegabytes);
             std::fflush(stdout);
         }
     }

@@ -14,8 +14,9 @@ constexpr double GROUND_Y = 560;
 
 /// The first prefix that a chunk's name begins with gives its biome.
 constexpr std::pair<std::string_view, std::string_view> BIOMES[] = {
-    {"Tuto", "ruins"}, {"T", "town"}, {"Cm", "town"}, {"SeqDiveTown", "town"}, {"SeqProj", "town"},
-    {"V", "village"}, {"Cc", "village"}, {"SeqDiveVillage", "village"}, {"SeqFlower", "village"}, {"", "ruins"},
+    {"Tuto", "ruins"},        {"T", "town"},    {"Cm", "town"},    {"SeqDiveTown", "town"},
+    {"SeqProj", "town"},      {"V", "village"}, {"Cc", "village"}, {"SeqDiveVillage", "village"},
+    {"SeqFlower", "village"}, {"", "ruins"},
 };
 
 bool isChunk(const std::string& symbol)
@@ -101,7 +102,8 @@ void Sheet::_add(const std::string& symbol, const std::string& skin)
 
     playThrough(dressed, frames, [&](const Clip& clip, int frame) {
         const Point origin{std::round(-area.x * _options.scale), std::round(-area.y * _options.scale)};
-        Image picture = _blank(static_cast<int>(area.width * _options.scale), static_cast<int>(area.height * _options.scale));
+        Image picture = _blank(static_cast<int>(area.width * _options.scale),
+                               static_cast<int>(area.height * _options.scale));
         if (chunk)
             _drawBiome(symbol, picture, {origin.x, 0});
         _renderer.draw(clip, Renderer::targetOf(picture), origin);
@@ -117,7 +119,8 @@ void Sheet::_add(const std::string& symbol, const std::string& skin)
 std::vector<int> Sheet::_framesOf(int total) const
 {
     std::vector<int> frames;
-    std::ranges::copy_if(_options.frames, std::back_inserter(frames), [total](int frame) { return frame <= total; });
+    std::ranges::copy_if(_options.frames, std::back_inserter(frames),
+                         [total](int frame) { return frame <= total; });
     std::ranges::sort(frames);
     if (frames.empty())
         for (int index = 0, count = std::min(total, _options.most); index < count; ++index)
@@ -135,7 +138,8 @@ Image Sheet::_blank(int width, int height) const
 
 void Sheet::_drawBiome(const std::string& symbol, Image& picture, Point origin)
 {
-    const auto usual = std::ranges::find_if(BIOMES, [&](const auto& row) { return symbol.starts_with(row.first); });
+    const auto usual =
+        std::ranges::find_if(BIOMES, [&](const auto& row) { return symbol.starts_with(row.first); });
     for (const std::string_view name : {"Bg3", "Bg2", "Bg1", "Bg0", "Ground"}) {
         const Ref<Clip> layer = create(name);
         layer->stopAt(_options.biome.empty() ? usual->second : _options.biome);
@@ -160,13 +164,15 @@ Image Sheet::finish()
         height = std::max(height, y + CAPTION_HEIGHT + cell.picture.height + GAP);
     }
 
-    Image sheet{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xff2b1b33)};
+    Image sheet{width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xff2b1b33)};
     Renderer captions(1);
     const Ref<TextField> caption = make<TextField>();
     caption->setFormat({"Verdana", 10, 0xffffff});
     for (std::size_t index = 0; index < _cells.size(); ++index) {
         const Cell& cell = _cells[index];
-        copyInto(sheet, cell.picture, static_cast<int>(corners[index].x), static_cast<int>(corners[index].y) + CAPTION_HEIGHT);
+        copyInto(sheet, cell.picture, static_cast<int>(corners[index].x),
+                 static_cast<int>(corners[index].y) + CAPTION_HEIGHT);
         caption->setText(cell.caption);
         caption->setFitWidth(std::max(cell.picture.width, 4 * CAPTION_HEIGHT));
         captions.draw(*caption, Renderer::targetOf(sheet), corners[index]);

@@ -26,8 +26,8 @@ void reportCutShapes(const std::vector<std::string>& prefixes)
         const Rect allowed = shape->bounds.grown(1, 1);
         if (shape->bounds.width < Stage::WIDTH &&
             (!allowed.contains({ink.x, ink.y}) || !allowed.contains({ink.right(), ink.bottom()})))
-            std::cout << shape->origin.text() << ": " << shape->name << " is cut off; it needs viewBox=\"" << ink.x
-                      << ' ' << ink.y << ' ' << ink.width << ' ' << ink.height << "\"\n";
+            std::cout << shape->origin.text() << ": " << shape->name << " is cut off; it needs viewBox=\""
+                      << ink.x << ' ' << ink.y << ' ' << ink.width << ' ' << ink.height << "\"\n";
     }
 }
 
@@ -50,9 +50,14 @@ int main(int argc, char** argv)
     app.add_flag("--stage", options.stage, "Frame each picture as the 800 x 600 screen does");
     app.add_option("--scale", options.scale, "Pixels to a unit")->check(CLI::Range(0.05, 16.0));
     app.add_option("--width", options.width, "Where the sheet's rows wrap");
-    app.add_option("--frames", options.frames, "Only these frames: 1,5,9")->delimiter(',')->allow_extra_args(false)->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "Only these frames: 1,5,9")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::PositiveNumber);
     app.add_option("--most", options.most, "At most this many frames of a clip")->check(CLI::PositiveNumber);
-    app.add_option("--skin", options.skins, "Draw once in each of these skins: ninja,'hobo axe'")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--skin", options.skins, "Draw once in each of these skins: ninja,'hobo axe'")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--biome", options.biome, "The biome behind a chunk, if not its own");
     app.add_option("--background", options.background, "#rrggbb");
     CLI11_PARSE(app, argc, argv);

@@ -20,14 +20,17 @@ constexpr int OTHER_KEYS[] = {13, 27, 32, 80, 107, 109, 65, 87, 49, 16, 9};
 
 class Monkey {
 public:
-    explicit Monkey(Harness& game) : _game(game), _random(static_cast<std::uint32_t>(Random::next() * 0x1p32)) {}
+    explicit Monkey(Harness& game) : _game(game), _random(static_cast<std::uint32_t>(Random::next() * 0x1p32))
+    {
+    }
 
     void act()
     {
         // In a run it mostly plays, or it would never get far.
         const bool playing = Main::game().running() && !Main::game().gamePaused();
         if (_oneIn(4)) {
-            const int controls[] = {Keys::right(), Keys::left(), Keys::up(), Keys::up(), Keys::down(), Keys::slide(), Keys::proj()};
+            const int controls[] = {Keys::right(), Keys::left(),  Keys::up(),  Keys::up(),
+                                    Keys::down(),  Keys::slide(), Keys::proj()};
             _game.key(_pick(controls), _oneIn(2));
         }
         if (_oneIn(playing ? 500 : 90)) {

@@ -145,7 +145,10 @@ constexpr Command COMMANDS[] = {
     {"key", key},
     {"mouse", mouse},
     {"touch", touch},
-    {"focus", [](Harness&, Words& words, std::ostream&) { Input::setFocus(words.choice({"lost", "gained"}) == 1); }},
+    {"focus",
+     [](Harness&, Words& words, std::ostream&) {
+         Input::setFocus(words.choice({"lost", "gained"}) == 1);
+     }},
     {"click", click},
     {"start", start},
     {"autopilot", pilot},

@@ -54,9 +54,9 @@ void Clock::idle()
 {
     State& clock = state();
     ++clock.beats;
-    clock.seconds = clock.realTime
-                        ? std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.start).count()
-                        : static_cast<double>(clock.beats) / FRAME_RATE;
+    clock.seconds =
+        clock.realTime ? std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.start).count()
+                       : static_cast<double>(clock.beats) / FRAME_RATE;
 }
 
 } // namespace thornvale

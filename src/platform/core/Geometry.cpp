@@ -38,8 +38,9 @@ Rect Matrix::apply(const Rect& rect) const
 {
     const Point corner = apply(Point{rect.x, rect.y});
     const double ax = a * rect.width, cx = c * rect.height, by = b * rect.width, dy = d * rect.height;
-    return {corner.x + std::min(ax, 0.0) + std::min(cx, 0.0), corner.y + std::min(by, 0.0) + std::min(dy, 0.0),
-            std::abs(ax) + std::abs(cx), std::abs(by) + std::abs(dy)};
+    return {corner.x + std::min(ax, 0.0) + std::min(cx, 0.0),
+            corner.y + std::min(by, 0.0) + std::min(dy, 0.0), std::abs(ax) + std::abs(cx),
+            std::abs(by) + std::abs(dy)};
 }
 
 Matrix Matrix::operator*(const Matrix& inner) const

@@ -118,7 +118,8 @@ Rect Clip::_measure() const
 
 bool Clip::_covers(Point local) const
 {
-    return _definition && _definition->bounds ? _definition->bounds->contains(local) : Container::_covers(local);
+    return _definition && _definition->bounds ? _definition->bounds->contains(local)
+                                              : Container::_covers(local);
 }
 
 void Clip::_setOnStage(bool onStage)
@@ -194,7 +195,8 @@ void Clip::_enter(int frame)
             continue;
         }
         _placed[index] = false;
-        const auto leaving = std::ranges::find(_children, index, [](const auto& child) { return child->_placement; });
+        const auto leaving =
+            std::ranges::find(_children, index, [](const auto& child) { return child->_placement; });
         if (leaving != _children.end())
             removeChild(**leaving);
     }

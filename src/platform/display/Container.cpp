@@ -114,7 +114,8 @@ Node* Container::_find(std::string_view name) const
 
 void Container::_lacks(std::string_view name, const std::type_info& type) const
 {
-    throw FatalError(_origin() + " has no child \"" + std::string(name) + "\" of class " + bareTypeName(type));
+    throw FatalError(_origin() + " has no child \"" + std::string(name) + "\" of class " +
+                     bareTypeName(type));
 }
 
 } // namespace thornvale

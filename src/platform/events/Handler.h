@@ -13,8 +13,8 @@ namespace thornvale {
 class Handler {
 public:
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Handler(Owner* owner, Method method) : _owner(owner), _call(&_callMethod<Owner, Method>)
+    requires std::is_member_function_pointer_v<Method> Handler(Owner* owner, Method method)
+        : _owner(owner), _call(&_callMethod<Owner, Method>)
     {
         static_assert(sizeof method <= sizeof _function);
         std::memcpy(_function.data(), &method, sizeof method);

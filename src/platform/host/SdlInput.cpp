@@ -10,9 +10,9 @@ namespace thornvale {
 namespace {
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
-    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},       {SDLK_RETURN, 13},   {SDLK_KP_ENTER, 13},  {SDLK_LSHIFT, 16},
-    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17},    {SDLK_LALT, 18},      {SDLK_RALT, 18},
-    {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},    {SDLK_LEFT, 37},     {SDLK_UP, 38},        {SDLK_RIGHT, 39},
+    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},       {SDLK_RETURN, 13},    {SDLK_KP_ENTER, 13}, {SDLK_LSHIFT, 16},
+    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17},     {SDLK_LALT, 18},     {SDLK_RALT, 18},
+    {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},    {SDLK_LEFT, 37},      {SDLK_UP, 38},       {SDLK_RIGHT, 39},
     {SDLK_DOWN, 40},     {SDLK_KP_PLUS, 107}, {SDLK_KP_MINUS, 109},
 };
 
@@ -41,7 +41,8 @@ void feedFinger(const SDL_TouchFingerEvent& finger, const Matrix& toStage, Point
     const auto feed = finger.type == SDL_FINGERDOWN ? Input::touchDown
                       : finger.type == SDL_FINGERUP ? Input::touchUp
                                                     : Input::touchMove;
-    feed(static_cast<int>(finger.fingerId), toStage.apply(Point{finger.x * windowSize.x, finger.y * windowSize.y}));
+    feed(static_cast<int>(finger.fingerId),
+         toStage.apply(Point{finger.x * windowSize.x, finger.y * windowSize.y}));
 }
 
 } // namespace
@@ -65,7 +66,8 @@ void feedInput(const SDL_Event& event, const Matrix& toStage, Point windowSize)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
             Input::mouseLeave();
-        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Input::setFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         return;
     default: return;

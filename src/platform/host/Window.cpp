@@ -37,8 +37,8 @@ constexpr int ICON_SIZE = 128;
 
 SdlSurface surfaceOf(Image& image)
 {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4,
-                                               SDL_PIXELFORMAT_RGB888),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGB888),
             &SDL_FreeSurface};
 }
 
@@ -58,8 +58,9 @@ public:
         if (driver == "x11")
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-        _window.reset(SDL_CreateWindow("Thornvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Stage::WIDTH,
-                                       Stage::HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        _window.reset(SDL_CreateWindow("Thornvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       Stage::WIDTH, Stage::HEIGHT,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!_window)
             _fail(SDL_GetError());
         SDL_SetWindowMinimumSize(_window.get(), Stage::WIDTH / 4, Stage::HEIGHT / 4);
@@ -72,8 +73,9 @@ public:
         Image icon{ICON_SIZE, ICON_SIZE, std::vector<std::uint32_t>(std::size_t{ICON_SIZE} * ICON_SIZE)};
         const Ref<Clip> drawing = create("AppIcon");
         Renderer(ICON_SIZE / std::max(drawing->width(), 1.0)).draw(*drawing, Renderer::targetOf(icon));
-        const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), ICON_SIZE, ICON_SIZE, 32,
-                                                                    ICON_SIZE * 4, SDL_PIXELFORMAT_ARGB8888),
+        const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), ICON_SIZE, ICON_SIZE,
+                                                                    32, ICON_SIZE * 4,
+                                                                    SDL_PIXELFORMAT_ARGB8888),
                                  &SDL_FreeSurface);
         SDL_SetWindowIcon(_window.get(), surface.get());
     }
@@ -97,8 +99,10 @@ public:
         _fit(*screen);
 
         const Uint32 format = screen->format->format;
-        if (_area.w == _picture.width && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
-            char* corner = static_cast<char*>(screen->pixels) + std::ptrdiff_t{_area.y} * screen->pitch + _area.x * 4L;
+        if (_area.w == _picture.width &&
+            (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+            char* corner =
+                static_cast<char*>(screen->pixels) + std::ptrdiff_t{_area.y} * screen->pitch + _area.x * 4L;
             _renderer->drawStage({corner, _area.w, _area.h, screen->pitch});
         } else {
             _picture.pixels.resize(static_cast<std::size_t>(_picture.width) * _picture.height);
@@ -109,7 +113,8 @@ public:
         }
         SDL_UpdateWindowSurface(_window.get());
 
-        if (SDL_Cursor* cursor = Input::showsHand() ? _hand.get() : SDL_GetDefaultCursor(); cursor != SDL_GetCursor())
+        if (SDL_Cursor* cursor = Input::showsHand() ? _hand.get() : SDL_GetDefaultCursor();
+            cursor != SDL_GetCursor())
             SDL_SetCursor(cursor);
     }
 

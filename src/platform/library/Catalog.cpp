@@ -11,7 +11,9 @@ Catalog& Catalog::instance()
     return catalog;
 }
 
-Catalog::Catalog() : _shapes(std::make_unique<ShapeReader>()), _clips(std::make_unique<ClipReader>(*_shapes)) {}
+Catalog::Catalog() : _shapes(std::make_unique<ShapeReader>()), _clips(std::make_unique<ClipReader>(*_shapes))
+{
+}
 
 void Catalog::addShapes(const std::string& text, const std::string& file)
 {

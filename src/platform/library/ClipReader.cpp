@@ -46,8 +46,9 @@ void ClipReader::add(const SourceFile& file)
             const ShapeDef* shape = isRig ? nullptr : _shapes.find(name);
             const auto [first, isNew] = (isRig ? _rigs : _clips).try_emplace(name, element);
             if (!isNew || shape)
-                throw AssetFault(element.origin(), "the name \"" + name + "\" is taken, by " +
-                                                       (shape ? shape->origin : first->second.origin()).text());
+                throw AssetFault(element.origin(),
+                                 "the name \"" + name + "\" is taken, by " +
+                                     (shape ? shape->origin : first->second.origin()).text());
         });
     }
 }
@@ -97,7 +98,8 @@ std::vector<SourceNode> ClipReader::_lineage(const SourceNode& element, const So
     while (const pugi::xml_attribute base = lineage.front().node.attribute("base")) {
         const auto found = sources.find(base.value());
         if (found == sources.end() || lineage.size() > DEEPEST_BASE)
-            throw AssetFault(lineage.front().origin(), "unknown or circular base \"" + std::string(base.value()) + "\"");
+            throw AssetFault(lineage.front().origin(),
+                             "unknown or circular base \"" + std::string(base.value()) + "\"");
         lineage.insert(lineage.begin(), found->second);
     }
     return lineage;
@@ -110,7 +112,8 @@ const ClipDef& ClipReader::_instance(const std::string& name, Attributes* argume
     for (const SourceNode& source : lineage) {
         for (const std::string_view word : words(source.node.attribute("params").value())) {
             const std::size_t equals = std::min(word.find('='), word.size());
-            scope.variables[std::string(word.substr(0, equals))] = word.substr(std::min(equals + 1, word.size()));
+            scope.variables[std::string(word.substr(0, equals))] =
+                word.substr(std::min(equals + 1, word.size()));
         }
     }
     std::string key = name;

@@ -45,15 +45,16 @@ private:
     static std::vector<SourceNode> _lineage(const SourceNode& element, const Sources& sources);
     /// Takes the template's parameters out of `arguments`.
     const ClipDef& _instance(const std::string& name, Attributes* arguments);
-    void _readTimeline(ClipDef& clip, Attributes& attributes, const std::vector<SourceNode>& elements, Scope scope);
+    void _readTimeline(ClipDef& clip, Attributes& attributes, const std::vector<SourceNode>& elements,
+                       Scope scope);
     void _readElement(ClipDef& clip, const SourceNode& element, const Scope& scope);
     void _readFrame(ClipDef& clip, const SourceNode& element, const Scope& scope);
     ClipDef& _newGroup(const ClipDef& clip, const SourceNode& element);
 
     // PlacementReader.cpp
     void _readRow(ClipDef& clip, const SourceNode& element, const Scope& scope);
-    void _readContent(Placement& placement, const ClipDef& clip, const SourceNode& element, Attributes& attributes,
-                      const Scope& scope);
+    void _readContent(Placement& placement, const ClipDef& clip, const SourceNode& element,
+                      Attributes& attributes, const Scope& scope);
     void _readSymbol(Placement& placement, Attributes& attributes, const Scope& scope);
     static void _readLook(Placement& placement, Attributes& attributes, const Scope& scope);
     static void _readProperties(Placement::Motion::Values& values, Attributes& attributes);

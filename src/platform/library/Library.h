@@ -22,8 +22,10 @@ struct Behaviour {
 template <class T>
 Behaviour behaviour()
 {
-    Behaviour entry{bareTypeName(typeid(T)), []() -> Ref<Clip> { return std::make_shared<T>(); },
-                    [](Clip& clip) { static_cast<T&>(clip).init(); }, {}};
+    Behaviour entry{bareTypeName(typeid(T)),
+                    []() -> Ref<Clip> { return std::make_shared<T>(); },
+                    [](Clip& clip) { static_cast<T&>(clip).init(); },
+                    {}};
     if constexpr (requires { &T::describe; })
         describeInto(entry.parameters, &T::describe);
     return entry;

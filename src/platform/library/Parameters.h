@@ -30,8 +30,7 @@ public:
     explicit Parameters(ParameterTable& table) : _table(table) {}
 
     template <class Owner, class Value>
-        requires(!std::is_function_v<Value>)
-    void add(std::string name, Value Owner::*member)
+    requires(!std::is_function_v<Value>) void add(std::string name, Value Owner::*member)
     {
         _add<Value>(std::move(name), [member](T& object, Value value) { object.*member = std::move(value); });
     }

@@ -12,14 +12,22 @@ namespace {
 using enum Placement::Property;
 
 constexpr std::pair<std::string_view, Placement::Property> KEYABLE[] = {
-    {"x", X},       {"y", Y},         {"scaleX", SCALE_X},        {"scaleY", SCALE_Y},         {"rotation", ROTATION},
-    {"skew", SKEW}, {"alpha", ALPHA}, {"brightness", BRIGHTNESS}, {"tintAmount", TINT_AMOUNT},
+    {"x", X},
+    {"y", Y},
+    {"scaleX", SCALE_X},
+    {"scaleY", SCALE_Y},
+    {"rotation", ROTATION},
+    {"skew", SKEW},
+    {"alpha", ALPHA},
+    {"brightness", BRIGHTNESS},
+    {"tintAmount", TINT_AMOUNT},
 };
 
 constexpr Color DEFAULT_BOX_COLOR = 0x00e0ff;
 constexpr int FILTER_PASSES = 2;
 
-std::shared_ptr<const TextDef> readText(const SourceNode& element, Attributes& attributes, const Variables& variables)
+std::shared_ptr<const TextDef> readText(const SourceNode& element, Attributes& attributes,
+                                        const Variables& variables)
 {
     TextDef text;
     text.text = expand(element.node.text().get(), variables, attributes.origin());
@@ -49,8 +57,8 @@ std::vector<Filter> readFilters(Attributes& attributes)
         if (values.size() != 3)
             attributes.fail("a glow is a colour, a blur and a strength");
         const double blur = attributes.toNumber(values[1]);
-        filters.emplace_back(
-            GlowFilter{attributes.toColor(values[0]), 1, blur, blur, attributes.toNumber(values[2]), FILTER_PASSES});
+        filters.emplace_back(GlowFilter{attributes.toColor(values[0]), 1, blur, blur,
+                                        attributes.toNumber(values[2]), FILTER_PASSES});
     }
     if (const auto blur = attributes.number("blur"))
         filters.emplace_back(BlurFilter{*blur, *blur, FILTER_PASSES});
@@ -121,9 +129,9 @@ void ClipReader::_readContent(Placement& placement, const ClipDef& clip, const S
     } else if (tag == "text") {
         placement.content = readText(element, attributes, scope.variables);
     } else if (tag == "box") {
-        placement.content = BoxDef{
-            {attributes.toNumber(attributes.required("width")), attributes.toNumber(attributes.required("height"))},
-            attributes.color("color").value_or(DEFAULT_BOX_COLOR)};
+        placement.content = BoxDef{{attributes.toNumber(attributes.required("width")),
+                                    attributes.toNumber(attributes.required("height"))},
+                                   attributes.color("color").value_or(DEFAULT_BOX_COLOR)};
     } else if (tag == "clip") {
         ClipDef& inner = _definitions.emplace_back();
         _readTimeline(inner, attributes, element.children(), scope);

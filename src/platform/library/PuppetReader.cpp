@@ -63,7 +63,8 @@ private:
 
     void _addPart(const SourceNode& element)
     {
-        Part part{element.node.attribute("name").value(), element.tag() == "limb", {element, _scope.variables}};
+        Part part{
+            element.node.attribute("name").value(), element.tag() == "limb", {element, _scope.variables}};
         auto place = part.name.empty() ? _parts.end() : std::ranges::find(_parts, part.name, &Part::name);
         if (place != _parts.end()) {
             part = std::move(*place);
@@ -111,7 +112,8 @@ private:
 
         using enum Placement::Property;
         const auto& rest = placement.motion.keys.front().values;
-        joint.rest = {rest[X], rest[Y], rest[SCALE_X], rest[SCALE_Y], rest[ROTATION], rest[SKEW], rest[ALPHA]};
+        joint.rest = {rest[X],        rest[Y],    rest[SCALE_X], rest[SCALE_Y],
+                      rest[ROTATION], rest[SKEW], rest[ALPHA]};
         placement.joint = static_cast<int>(_joints.size());
         if (drawn)
             _placements.push_back(std::move(placement));
@@ -123,7 +125,8 @@ private:
         const Skeleton::Joint& joint = _joints[index];
         if (depth > _joints.size())
             _parts[index].attributes.fail("the part hangs from itself");
-        for (const int next : {joint.parent, joint.limb ? joint.limb->from.joint : -1, joint.limb ? joint.limb->to.joint : -1})
+        for (const int next :
+             {joint.parent, joint.limb ? joint.limb->from.joint : -1, joint.limb ? joint.limb->to.joint : -1})
             if (next >= 0)
                 _checkHanging(next, depth + 1);
     }
@@ -187,7 +190,8 @@ private:
     std::vector<Placement> _placements;
 };
 
-void ClipReader::_readPuppet(ClipDef& group, const SourceNode& element, Attributes& attributes, const Scope& scope)
+void ClipReader::_readPuppet(ClipDef& group, const SourceNode& element, Attributes& attributes,
+                             const Scope& scope)
 {
     const std::string name = scope.swapped(attributes.required("rig"));
     const auto rig = _rigs.find(name);

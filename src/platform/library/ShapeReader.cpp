@@ -80,7 +80,8 @@ private:
     /// Makes sure that the thing with this id is written, and gives its new id.
     std::string _refer(const SourceNode& from, std::string_view id)
     {
-        const auto [known, isNew] = _ids.try_emplace({from.file, std::string(id)}, "r" + std::to_string(_ids.size()));
+        const auto [known, isNew] =
+            _ids.try_emplace({from.file, std::string(id)}, "r" + std::to_string(_ids.size()));
         if (!isNew)
             return known->second;
 
@@ -167,7 +168,8 @@ void ShapeReader::_read(Entry& entry)
         const std::string tiled = attributes.text("data-tile").value_or("");
         if (border[0] + border[2] >= shape.bounds.width || border[1] + border[3] >= shape.bounds.height)
             attributes.fail("the borders leave no middle");
-        shape.slicing = {{{border[0], border[2], tiled.starts_with('x')}, {border[1], border[3], tiled.ends_with('y')}}};
+        shape.slicing = {
+            {{border[0], border[2], tiled.starts_with('x')}, {border[1], border[3], tiled.ends_with('y')}}};
     }
     entry.state = Entry::State::read;
 }
@@ -175,7 +177,8 @@ void ShapeReader::_read(Entry& entry)
 const ShapeDef* ShapeReader::find(std::string_view name) const
 {
     const auto found = _entries.find(name);
-    return found != _entries.end() && found->second.state == Entry::State::read ? &found->second.shape : nullptr;
+    return found != _entries.end() && found->second.state == Entry::State::read ? &found->second.shape
+                                                                                : nullptr;
 }
 
 std::vector<const ShapeDef*> ShapeReader::all() const
@@ -202,8 +205,8 @@ std::string ShapeReader::document(const ShapeDef& shape, const Rect& view, int w
     std::ostringstream svg;
     svg.precision(10);
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" width=")" << width
-        << R"(" height=")" << height << R"(" viewBox=")" << view.x << ' ' << view.y << ' ' << view.width << ' '
-        << view.height << R"(">)";
+        << R"(" height=")" << height << R"(" viewBox=")" << view.x << ' ' << view.y << ' ' << view.width
+        << ' ' << view.height << R"(">)";
     reportingFaults([&] { svg << Writer(*this).write(shape); });
     svg << "</svg>";
     return std::move(svg).str();

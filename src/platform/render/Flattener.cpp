@@ -26,7 +26,8 @@ bool near(double a, double b)
 /// Whether the transform only moves or mirrors something drawn at this scale.
 bool keepsPixels(const Matrix& matrix, double scale)
 {
-    return matrix.b == 0 && matrix.c == 0 && near(std::abs(matrix.a), scale) && near(std::abs(matrix.d), scale);
+    return matrix.b == 0 && matrix.c == 0 && near(std::abs(matrix.a), scale) &&
+           near(std::abs(matrix.d), scale);
 }
 
 void snap(Matrix& matrix)
@@ -55,7 +56,10 @@ void addTo(Hash& key, std::span<const Sprite> sprites)
 }
 
 struct AddFilter {
-    void operator()(const GlowFilter& f) const { key.add(f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality); }
+    void operator()(const GlowFilter& f) const
+    {
+        key.add(f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality);
+    }
     void operator()(const BlurFilter& f) const { key.add(f.blurX, f.blurY, f.quality); }
     void operator()(const ColorMatrixFilter& filter) const
     {
@@ -68,7 +72,8 @@ struct AddFilter {
 
 } // namespace
 
-Flattener::Flattener(RasterStore& store, const Options& options, const Rect& view, std::vector<Sprite>& sprites)
+Flattener::Flattener(RasterStore& store, const Options& options, const Rect& view,
+                     std::vector<Sprite>& sprites)
     : _store(store), _options(options), _view(view), _sprites(sprites)
 {
 }
@@ -128,10 +133,12 @@ void Flattener::_visitLayer(const Node& node, const State& state)
         const Matrix toNode = node.stageMatrix().inverted() * maskNode->stageMatrix();
         if (toNode.invertible())
             masker._visitContent(*maskNode, {local * toNode});
-        const bool upright = mask.size() == 1 && !mask[0].raster && mask[0].matrix.b == 0 && mask[0].matrix.c == 0;
+        const bool upright =
+            mask.size() == 1 && !mask[0].raster && mask[0].matrix.b == 0 && mask[0].matrix.c == 0;
         const Rect shown = place.apply(extentOf(mask)).grown(0.5, 0.5).intersected(_view);
         // A mask that hides nothing in view needs no layer.
-        if (upright && node.filters().empty() && near(shown.width, _view.width) && near(shown.height, _view.height))
+        if (upright && node.filters().empty() && near(shown.width, _view.width) &&
+            near(shown.height, _view.height))
             return _visitContent(node, state);
         area = area.intersected(extentOf(mask));
     }
@@ -182,7 +189,8 @@ void Flattener::_emit(const Raster& raster, const Matrix& toPixels)
     }
     // Cairo refuses, for good, a transform that shrinks a thing to nearly nothing.
     const double determinant = std::abs(matrix.a * matrix.d - matrix.b * matrix.c);
-    const double longest = std::max({std::abs(matrix.a), std::abs(matrix.b), std::abs(matrix.c), std::abs(matrix.d)});
+    const double longest =
+        std::max({std::abs(matrix.a), std::abs(matrix.b), std::abs(matrix.c), std::abs(matrix.d)});
     if (determinant > longest / 256)
         _sprites.push_back({&_store.recolored(raster, _leaf.color), matrix, _leaf.alpha});
 }

@@ -24,7 +24,8 @@ std::uint32_t pack(const Channels& channels)
 {
     const float alpha = std::clamp(channels[ALPHA], 0.F, 255.F);
     const auto at = [&](int channel) {
-        return static_cast<std::uint32_t>(std::clamp(channels[channel], 0.F, alpha) + 0.5F) << SHIFTS[channel];
+        return static_cast<std::uint32_t>(std::clamp(channels[channel], 0.F, alpha) + 0.5F)
+               << SHIFTS[channel];
     };
     return at(0) | at(1) | at(2) | at(ALPHA);
 }
@@ -68,7 +69,9 @@ void blurColumns(const Plane& source, Plane& target, int columns, int rows, doub
     const auto edge = static_cast<float>(radius - whole);
     const auto share = static_cast<float>(1 / (2 * radius + 1));
     const Plane nothing(columns);
-    const auto row = [&](int y) { return y >= 0 && y < rows ? &source[static_cast<std::size_t>(y) * columns] : nothing.data(); };
+    const auto row = [&](int y) {
+        return y >= 0 && y < rows ? &source[static_cast<std::size_t>(y) * columns] : nothing.data();
+    };
 
     Plane sum(columns);
     for (int y = -whole; y < rows; ++y) {
@@ -77,7 +80,8 @@ void blurColumns(const Plane& source, Plane& target, int columns, int rows, doub
             sum[x] += entering[x] - above[x];
         if (y >= 0)
             for (int x = 0; x < columns; ++x)
-                target[static_cast<std::size_t>(x) * rows + y] = (sum[x] + (above[x] + below[x]) * edge) * share;
+                target[static_cast<std::size_t>(x) * rows + y] =
+                    (sum[x] + (above[x] + below[x]) * edge) * share;
     }
 }
 
@@ -85,8 +89,9 @@ Plane blurredChannel(const Image& image, int channel, const Blur& blur)
 {
     Plane plane(image.pixels.size());
     Plane turned(plane.size());
-    std::ranges::transform(image.pixels, plane.begin(),
-                           [channel](std::uint32_t pixel) { return static_cast<float>(pixel >> SHIFTS[channel] & 0xff); });
+    std::ranges::transform(image.pixels, plane.begin(), [channel](std::uint32_t pixel) {
+        return static_cast<float>(pixel >> SHIFTS[channel] & 0xff);
+    });
     for (int pass = 0; pass < blur.passes; ++pass) {
         blurColumns(plane, turned, image.width, image.height, blur.width.y);
         blurColumns(turned, plane, image.height, image.width, blur.width.x);
@@ -117,7 +122,8 @@ void run(Image& image, const BlurFilter& filter, const FilterSettings& settings)
     for (int channel = 0; channel < 4; ++channel)
         planes[channel] = blurredChannel(image, channel, Blur(filter, settings));
     for (std::size_t index = 0; index < image.pixels.size(); ++index)
-        image.pixels[index] = pack({planes[0][index], planes[1][index], planes[2][index], planes[ALPHA][index]});
+        image.pixels[index] =
+            pack({planes[0][index], planes[1][index], planes[2][index], planes[ALPHA][index]});
 }
 
 void run(Image& image, const ColorMatrixFilter& filter, const FilterSettings&)
@@ -128,7 +134,8 @@ void run(Image& image, const ColorMatrixFilter& filter, const FilterSettings&)
         Channels result;
         for (std::size_t channel = 0; channel < 4; ++channel) {
             const double* row = &filter.matrix[channel * 5];
-            const double value = row[0] * pixel[0] + row[1] * pixel[1] + row[2] * pixel[2] + row[3] * pixel[3] + row[4];
+            const double value =
+                row[0] * pixel[0] + row[1] * pixel[1] + row[2] * pixel[2] + row[3] * pixel[3] + row[4];
             result[channel] = static_cast<float>(std::clamp(value, 0.0, 255.0));
         }
         for (int channel = 0; channel < ALPHA; ++channel)
@@ -157,7 +164,8 @@ void applyColorTransform(Image& image, const ColorTransform& color)
 {
     mapPixels(image, [&color](Channels pixel) {
         for (int channel = 0; channel < ALPHA; ++channel)
-            pixel[channel] = pixel[channel] * color.multiplier[channel] + color.offset[channel] * pixel[ALPHA] / 255;
+            pixel[channel] =
+                pixel[channel] * color.multiplier[channel] + color.offset[channel] * pixel[ALPHA] / 255;
         return pixel;
     });
 }

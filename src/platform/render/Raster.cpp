@@ -8,7 +8,8 @@ namespace thornvale {
 Surface surfaceOf(Image& image)
 {
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
+                                                CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                                image.width * 4),
             &cairo_surface_destroy};
 }
 

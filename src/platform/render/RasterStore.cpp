@@ -94,7 +94,9 @@ RasterStore::Step RasterStore::_stepFor(const Matrix& toPixels, const Rect& boun
 {
     const auto stepOf = [this](double across, double down) {
         const double squared = (across * across + down * down) / (_scale * _scale);
-        return squared == 1 ? 0 : static_cast<int>(std::clamp(std::ceil(std::log2(squared) - STEP_SLACK), 1.0 * SMALLEST_STEP, 24.0));
+        return squared == 1 ? 0
+                            : static_cast<int>(std::clamp(std::ceil(std::log2(squared) - STEP_SLACK),
+                                                          1.0 * SMALLEST_STEP, 24.0));
     };
     Step step{stepOf(toPixels.a, toPixels.b), stepOf(toPixels.c, toPixels.d)};
     // A squashed thing shares the raster of its longer axis.
@@ -111,7 +113,9 @@ RasterStore::Step RasterStore::_stepFor(const Matrix& toPixels, const Rect& boun
 
 Point RasterStore::_scaleOf(Step step) const
 {
-    const auto scaleOf = [this](int halves) { return halves == 0 ? _scale : _scale * std::exp2(halves / 2.0); };
+    const auto scaleOf = [this](int halves) {
+        return halves == 0 ? _scale : _scale * std::exp2(halves / 2.0);
+    };
     return {scaleOf(step.x), scaleOf(step.y)};
 }
 

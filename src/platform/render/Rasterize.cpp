@@ -19,10 +19,12 @@ struct Cut {
 };
 
 /// The cuts along one axis: a border, the middle once or many times, a border.
-std::vector<Cut> cutsOf(const Slicing& slicing, double start, double size, double scale, int firstPixel, int pixels,
-                        int newPixels)
+std::vector<Cut> cutsOf(const Slicing& slicing, double start, double size, double scale, int firstPixel,
+                        int pixels, int newPixels)
 {
-    const auto pixelAt = [&](double position) { return static_cast<int>(std::lround(position * scale)) - firstPixel; };
+    const auto pixelAt = [&](double position) {
+        return static_cast<int>(std::lround(position * scale)) - firstPixel;
+    };
     const int before = std::clamp(pixelAt(start + slicing.before), 0, pixels - 1);
     const int after = std::clamp(pixels - pixelAt(start + size - slicing.after), 0, pixels - before - 1);
     const int middle = pixels - before - after;
@@ -55,15 +57,17 @@ Raster rasterize(const ShapeDef& shape, const Rect& view, Point scale)
 {
     Raster raster(view, scale);
     const Rect pixels = raster.area();
-    const std::string svg = Catalog::instance().document(shape, Matrix{1 / scale.x, 0, 0, 1 / scale.y}.apply(pixels),
-                                                         raster.image.width, raster.image.height);
+    const std::string svg = Catalog::instance().document(
+        shape, Matrix{1 / scale.x, 0, 0, 1 / scale.y}.apply(pixels), raster.image.width, raster.image.height);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), &g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        &g_object_unref);
     const RsvgRectangle viewport{0, 0, pixels.width, pixels.height};
     if (handle)
-        rsvg_handle_render_document(handle.get(), contextOf(surfaceOf(raster.image)).get(), &viewport, &error);
+        rsvg_handle_render_document(handle.get(), contextOf(surfaceOf(raster.image)).get(), &viewport,
+                                    &error);
     if (const std::unique_ptr<GError, decltype(&g_error_free)> problem(error, &g_error_free); problem)
         Library::fault(shape.origin.text() + ": " + problem->message);
     return raster;
@@ -74,19 +78,19 @@ Raster rasterizeSliced(const ShapeDef& resized, const Raster& uncut)
     Raster raster(resized.bounds, uncut.scale);
     const Rect& bounds = resized.uncut->bounds;
     const auto& [across, down] = *resized.slicing;
-    const std::vector<Cut> columns =
-        cutsOf(across, bounds.x, bounds.width, uncut.scale.x, uncut.left, uncut.image.width, raster.image.width);
-    const std::vector<Cut> rows =
-        cutsOf(down, bounds.y, bounds.height, uncut.scale.y, uncut.top, uncut.image.height, raster.image.height);
+    const std::vector<Cut> columns = cutsOf(across, bounds.x, bounds.width, uncut.scale.x, uncut.left,
+                                            uncut.image.width, raster.image.width);
+    const std::vector<Cut> rows = cutsOf(down, bounds.y, bounds.height, uncut.scale.y, uncut.top,
+                                         uncut.image.height, raster.image.height);
 
     const Context context = contextOf(surfaceOf(raster.image));
     cairo_t* cairo = context.get();
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
     for (const Cut& row : rows) {
         for (const Cut& column : columns) {
-            const Surface piece(
-                cairo_surface_create_for_rectangle(uncut.surface(), column.from, row.from, column.length, row.length),
-                &cairo_surface_destroy);
+            const Surface piece(cairo_surface_create_for_rectangle(uncut.surface(), column.from, row.from,
+                                                                   column.length, row.length),
+                                &cairo_surface_destroy);
             cairo_identity_matrix(cairo);
             cairo_rectangle(cairo, column.to, row.to, column.newLength, row.newLength);
             cairo_translate(cairo, column.to, row.to);

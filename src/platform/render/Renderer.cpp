@@ -20,14 +20,15 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(const Node& node, const Target& target, Point origin)
 {
-    const Flattener::Options options{{_scale, static_cast<int>(quality) + 1}, quality != Quality::low, showBoxes};
+    const Flattener::Options options{
+        {_scale, static_cast<int>(quality) + 1}, quality != Quality::low, showBoxes};
     const Rect view{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     _sprites.clear();
     Flattener(*_store, options, view, _sprites).add(node, {_scale, 0, 0, _scale, origin.x, origin.y});
 
     const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(target.pixels),
-                                                              CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                              target.stride),
+                                                              CAIRO_FORMAT_ARGB32, target.width,
+                                                              target.height, target.stride),
                           &cairo_surface_destroy);
     paintSprites(contextOf(surface).get(), _sprites, {}, options.smooth);
     _store->endFrame();
@@ -64,9 +65,11 @@ Rect Renderer::inkBounds(std::string_view name)
 {
     constexpr double MARGIN = 40;
     constexpr std::uint32_t FAINT = 0x18000000;
-    const ShapeDef& shape = *std::get<const ShapeDef*>(Catalog::instance().requireClip(name).placements.at(0).content);
+    const ShapeDef& shape =
+        *std::get<const ShapeDef*>(Catalog::instance().requireClip(name).placements.at(0).content);
     Raster raster = rasterize(shape, shape.bounds.grown(MARGIN, MARGIN), {1, 1});
-    std::ranges::replace_if(raster.image.pixels, [](std::uint32_t pixel) { return pixel < FAINT; }, 0);
+    std::ranges::replace_if(
+        raster.image.pixels, [](std::uint32_t pixel) { return pixel < FAINT; }, 0);
     raster.trim();
     return raster.area();
 }

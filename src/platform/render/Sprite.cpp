@@ -11,7 +11,8 @@ void paintSprites(cairo_t* cairo, std::span<const Sprite> sprites, Point shift, 
         if (const Raster* raster = sprite.raster) {
             cairo_set_source_surface(cairo, raster->surface(), raster->left, raster->top);
             // Cairo's default filter is several times slower than either.
-            cairo_pattern_set_filter(cairo_get_source(cairo), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+            cairo_pattern_set_filter(cairo_get_source(cairo),
+                                     smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
             cairo_paint_with_alpha(cairo, sprite.alpha);
         } else {
             cairo_set_source_rgba(cairo, (sprite.color >> 16) / 255.0, (sprite.color >> 8 & 0xff) / 255.0,

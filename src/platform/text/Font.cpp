@@ -45,7 +45,8 @@ const Font& Font::named(const std::string& name)
 Font::Font(const std::string& name)
 {
     const std::filesystem::path file = Paths::assets() / "fonts" / (name + ".font");
-    if (FT_New_Face(freeType(), file.c_str(), 0, &_face) != 0 || FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE) != 0)
+    if (FT_New_Face(freeType(), file.c_str(), 0, &_face) != 0 ||
+        FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE) != 0)
         throw FatalError(file.string() + ": cannot be read as a font");
     _capHeight = static_cast<double>(_face->glyph->metrics.horiBearingY) / _face->units_per_EM;
 }

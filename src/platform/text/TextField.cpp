@@ -60,7 +60,8 @@ const std::shared_ptr<const TextLayout>& TextField::_layout() const
     if (_laidOut)
         return _laidOut;
     _laidOut = std::make_shared<const TextLayout>(_text, _format, _wrapWidth);
-    if (constexpr double GUTTERS = 2 * TextLayout::GUTTER; _fitWidth > GUTTERS && _laidOut->width > _fitWidth) {
+    if (constexpr double GUTTERS = 2 * TextLayout::GUTTER;
+        _fitWidth > GUTTERS && _laidOut->width > _fitWidth) {
         TextFormat smaller = _format;
         smaller.size *= (_fitWidth - GUTTERS) / (_laidOut->width - GUTTERS);
         _laidOut = std::make_shared<const TextLayout>(_text, smaller, _wrapWidth);

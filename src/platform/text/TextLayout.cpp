@@ -85,8 +85,10 @@ std::vector<Line> breakLines(std::span<const Letter> rest, double room)
 
 Align parseAlign(std::string_view text)
 {
-    constexpr std::pair<std::string_view, Align> NAMES[] = {
-        {"left", Align::left}, {"center", Align::center}, {"right", Align::right}, {"justify", Align::justify}};
+    constexpr std::pair<std::string_view, Align> NAMES[] = {{"left", Align::left},
+                                                            {"center", Align::center},
+                                                            {"right", Align::right},
+                                                            {"justify", Align::justify}};
     for (const auto& [name, align] : NAMES)
         if (name == text)
             return align;
@@ -109,8 +111,11 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, double w
     for (const Line& line : lines) {
         const double spare = width - 2 * GUTTER - line.width;
         const auto spaces = static_cast<double>(std::ranges::count_if(line.letters, &Letter::isSpace));
-        const double padding = format.align == Align::justify && line.wrapped && spaces > 0 ? spare / spaces : 0;
-        double x = GUTTER + (format.align == Align::center ? spare / 2 : format.align == Align::right ? spare : 0);
+        const double padding =
+            format.align == Align::justify && line.wrapped && spaces > 0 ? spare / spaces : 0;
+        double x = GUTTER + (format.align == Align::center  ? spare / 2
+                             : format.align == Align::right ? spare
+                                                            : 0);
         for (const Letter& letter : line.letters) {
             if (letter.character > ' ')
                 glyphs.push_back({letter.font, letter.glyph, {x, baseline}});

@@ -82,7 +82,8 @@ Tween& Tween::fromTo(Prop property, double start, double end)
 
 Tween& Tween::value(double start, double end, std::function<void(double)> apply)
 {
-    _values.emplace_back([start, end, apply = std::move(apply)](double ratio) { apply(std::lerp(start, end, ratio)); });
+    _values.emplace_back(
+        [start, end, apply = std::move(apply)](double ratio) { apply(std::lerp(start, end, ratio)); });
     return *this;
 }
 

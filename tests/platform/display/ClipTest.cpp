@@ -11,7 +11,10 @@ namespace {
 class Cued : public Clip {
 public:
     static void describe(Parameters<Cued>& parameters) { parameters.add("power", &Cued::power); }
-    void init() { seenAtInit = {parent() ? x() : -1, static_cast<double>(power), static_cast<double>(numChildren())}; }
+    void init()
+    {
+        seenAtInit = {parent() ? x() : -1, static_cast<double>(power), static_cast<double>(numChildren())};
+    }
 
     int power = 0;
     std::vector<double> seenAtInit;

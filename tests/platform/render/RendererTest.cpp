@@ -54,7 +54,8 @@ TEST_P(RendererTest, EdgesStaySharpAtAnyPlaceAndASliceKeepsItsBorder)
 
 TEST_P(RendererTest, ATightGlowIsASolidOutlineThatFollowsItsContent)
 {
-    Clip& clip = scene("<group x='10' y='10' glow='#00f 1.7 8'><place symbol='testRed' name='square'/></group>");
+    Clip& clip =
+        scene("<group x='10' y='10' glow='#00f 1.7 8'><place symbol='testRed' name='square'/></group>");
     EXPECT_EQ(at(9.9, 20), BLUE);
     EXPECT_EQ(at(7, 20), 0U);
     clip.child("square").setX(50);
@@ -76,7 +77,8 @@ TEST_P(RendererTest, MasksAndColoursApplyToWhatIsInside)
 
 TEST_P(RendererTest, AThingShrunkToNothingDoesNotSpoilTheFrame)
 {
-    Clip& clip = scene("<place symbol='testBlue' name='speck' x='50' rotation='30'/><place symbol='testRed'/>");
+    Clip& clip =
+        scene("<place symbol='testBlue' name='speck' x='50' rotation='30'/><place symbol='testRed'/>");
     for (const double scale : {0.0, 1e-17, 1e-6, 1e-3}) {
         clip.child("speck").setScale(scale, 1);
         EXPECT_EQ(at(5, 5), RED) << scale;

@@ -19,7 +19,8 @@ TEST(TextLayout, BreaksWrapsAndAligns)
         for (const TextLayout::Glyph& glyph : layout.glyphs)
             baselines.insert(glyph.at.y);
         EXPECT_EQ(baselines.size(), lines) << text;
-        EXPECT_NEAR(layout.glyphs.back().at.x, layout.width - TextLayout::GUTTER - (oneWord - 4) / 3, 1e-9) << text;
+        EXPECT_NEAR(layout.glyphs.back().at.x, layout.width - TextLayout::GUTTER - (oneWord - 4) / 3, 1e-9)
+            << text;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "platform/tween/Tween.h"
 #include "platform/display/Container.h"
 #include "platform/host/Runtime.h"
-#include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,9 @@ protected:
 TEST(Ease, EachHasItsShape)
 {
     constexpr std::tuple<const char*, double, double> CASES[] = {
-        {"linear", 0.3, 0.3},       {"quadOut", 0.5, 0.75},   {"quadInOut", 0.25, 0.125},  {"quintIn", 0.5, 0.03125},
-        {"backOut", 0.5, 1.087698}, {"elasticOut", 0.15, 1.353553}, {"bounceOut", 0.5, 0.765625}, {"elasticInOut", 1, 1},
+        {"linear", 0.3, 0.3},         {"quadOut", 0.5, 0.75},     {"quadInOut", 0.25, 0.125},
+        {"quintIn", 0.5, 0.03125},    {"backOut", 0.5, 1.087698}, {"elasticOut", 0.15, 1.353553},
+        {"bounceOut", 0.5, 0.765625}, {"elasticInOut", 1, 1},
     };
     for (const auto& [name, time, expected] : CASES)
         EXPECT_NEAR(eased(parseEase(name).value(), time), expected, 1e-5) << name;

@@ -32,7 +32,10 @@ struct Leg {
 
 class Search {
 public:
-    Search(Harness& game, int frames, Goal goal) : _controls(game), _judge(goal), _lastFrame(Clock::frame() + frames) {}
+    Search(Harness& game, int frames, Goal goal)
+        : _controls(game), _judge(goal), _lastFrame(Clock::frame() + frames)
+    {
+    }
 
     std::vector<Held> run()
     {
@@ -52,7 +55,10 @@ public:
     }
 
 private:
-    bool _finished() const { return Controls::runIsOver() || Clock::frame() + Controls::FRAMES_A_MOVE > _lastFrame; }
+    bool _finished() const
+    {
+        return Controls::runIsOver() || Clock::frame() + Controls::FRAMES_A_MOVE > _lastFrame;
+    }
 
     void _play(Held held)
     {

@@ -11,7 +11,7 @@ namespace thornvale {
 
 /// Runs work in a copy of the process, which is a snapshot of the whole game, and keeps only its result.
 template <class Result>
-    requires std::is_trivially_copyable_v<Result>
+requires std::is_trivially_copyable_v<Result>
 class Fork {
 public:
     Fork()

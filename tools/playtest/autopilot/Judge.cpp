@@ -139,18 +139,21 @@ void Judge::observe()
     for (Target& target : _targets) {
         const Point middle = middleOf(*target.node);
         const bool taken = !target.node->onStage() || target.node->parent() == &Stage::instance();
-        target.nearest = taken ? 0 : std::min(target.nearest, std::hypot(middle.x - place.x, middle.y - place.y));
+        target.nearest =
+            taken ? 0 : std::min(target.nearest, std::hypot(middle.x - place.x, middle.y - place.y));
     }
 
     if (_goal.kind == Goal::Kind::prisoners) {
         // A prisoner's chunk comes once the slot has moved on, and he is lost when it has gone.
         const auto waiting = [](const Ref<Node>& chunk) {
             return std::ranges::any_of(chunk->asContainer()->children(), [](const Ref<Node>& child) {
-                return child->className() == "Prisoner" && child->as<Element>()->enabled() && middleOf(*child).x > -30;
+                return child->className() == "Prisoner" && child->as<Element>()->enabled() &&
+                       middleOf(*child).x > -30;
             });
         };
         const auto pending = std::ranges::count_if(game.sequences().children(), waiting);
-        _lostChances = std::max(SequenceManager::currPrisoner() - prisonersFreed() - static_cast<int>(pending), 0);
+        _lostChances =
+            std::max(SequenceManager::currPrisoner() - prisonersFreed() - static_cast<int>(pending), 0);
     }
 }
 
@@ -234,12 +237,15 @@ void Judge::_collectTargets(Node& node, int depth)
 
 bool Judge::_wants(Node& node) const
 {
-    const auto seeks = [this](std::string_view symbol) { return std::ranges::count(_taste->seeks, symbol) > 0; };
+    const auto seeks = [this](std::string_view symbol) {
+        return std::ranges::count(_taste->seeks, symbol) > 0;
+    };
     if (const Enemy* enemy = node.as<Enemy>())
         return !enemy->dead() && (node.as<Boss>() || seeks("Enemy") || seeks(node.className()));
     if (const Element* element = node.as<Element>(); element && !element->enabled())
         return false;
-    if (const Item* item = node.as<Item>(); item && _taste == &LOOT && Item::valueOf(item->formatedName()) >= VALUABLE)
+    if (const Item* item = node.as<Item>();
+        item && _taste == &LOOT && Item::valueOf(item->formatedName()) >= VALUABLE)
         return true;
     return node.asContainer() && seeks(node.className());
 }

@@ -103,13 +103,17 @@ Planner::Plan Planner::_vary(Plan plan)
     const int start = _below(HORIZON - 2);
     switch (_below(8)) {
     case 0: // A fresh idea from some point on.
-        std::fill(plan.begin() + start * _below(2), plan.end(), std::array<Held, 3>{0, FORWARDS, BACKWARDS}[_below(3)]);
+        std::fill(plan.begin() + start * _below(2), plan.end(),
+                  std::array<Held, 3>{0, FORWARDS, BACKWARDS}[_below(3)]);
         for (int at = start * _below(2) + _below(3); at < HORIZON; at += 3 + _below(6))
             _addGesture(plan, at);
         break;
     case 1: std::shift_left(plan.begin() + start, plan.end(), 1); break;
     case 2: std::shift_right(plan.begin() + start, plan.end(), 1); break;
-    case 3: std::for_each_n(plan.begin() + start, std::min(1 + _below(6), HORIZON - start), [](Held& held) { held &= DIRECTIONS; }); break;
+    case 3:
+        std::for_each_n(plan.begin() + start, std::min(1 + _below(6), HORIZON - start),
+                        [](Held& held) { held &= DIRECTIONS; });
+        break;
     default:
         _addGesture(plan, start);
         while (_below(2) == 0)
