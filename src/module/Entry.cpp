@@ -15,7 +15,7 @@ void thornvaleCreateModule(thornvale::Container& holder, thornvale::LoaderInfo& 
     defineCharacterClasses();
     defineInterfaceClasses();
     defineScreenClasses();
-    Library::check();
+    Library::beginCheck();
 
     holder.addChild(make<Main>(info));
 }

@@ -110,7 +110,7 @@ Figures measure(const Scene& scene, double scale, const Moves& moves)
     Figures figures{};
     double last = milliseconds();
     Harness game;
-    Renderer renderer(scale);
+    Renderer renderer(scale, Renderer::Pace::live);
     Image picture = renderer.picture();
     figures.start = milliseconds() - last;
 

@@ -75,6 +75,7 @@ int main(int argc, char** argv)
             for (const std::string& symbol : Library::symbols())
                 std::cout << symbol << '\n';
         } else if (check) {
+            Library::check();
             reportCutShapes(symbols);
         } else {
             Sheet sheet(options);

@@ -1,6 +1,7 @@
 // Plays the real game without a window, from a script.
 
 #include "platform/core/FatalError.h"
+#include "platform/library/Library.h"
 #include "playtest/Harness.h"
 #include "playtest/Script.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
 
     try {
         Harness game(options);
+        while (Library::checkSome()) {
+        }
         std::ifstream script(file);
         runScript(game, file.empty() ? std::cin : script, std::cout);
     } catch (const ScriptError& error) {

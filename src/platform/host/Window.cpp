@@ -131,7 +131,7 @@ private:
         const double drawn = std::min(shown, LARGEST_DRAWN_SCALE);
         const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
         if (!_renderer || _renderer->scale() != drawn) {
-            _renderer.emplace(drawn);
+            _renderer.emplace(drawn, Renderer::Pace::live);
             _picture = {pixels(Stage::WIDTH * drawn), pixels(Stage::HEIGHT * drawn), {}};
         }
 
@@ -175,6 +175,8 @@ void runFrames(Display& display)
             due += FRAME;
         } while (Time::now() >= due + FRAME / 2 && Time::now() - due <= LONGEST_CATCH_UP);
         display.draw();
+        while (Time::now() < due - FRAME / 2 && Library::checkSome()) {
+        }
         std::this_thread::sleep_until(due);
     }
 }

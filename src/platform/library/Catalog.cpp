@@ -22,14 +22,17 @@ void Catalog::addShapes(const std::string& text, const std::string& file)
 
 void Catalog::addClips(const std::string& text, const std::string& file)
 {
-    _shapes->build();
     reportingFaults([&] { _clips->add(*_files.emplace_back(std::make_shared<SourceFile>(file, text))); });
 }
 
-void Catalog::build()
+void Catalog::readShapes()
 {
     _shapes->build();
-    _clips->build();
+}
+
+std::vector<std::string> Catalog::clipNames() const
+{
+    return _clips->names();
 }
 
 std::vector<std::string> Catalog::symbols() const

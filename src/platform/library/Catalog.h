@@ -16,11 +16,12 @@ class Catalog {
 public:
     static Catalog& instance();
 
-    /// Notes the symbols of a file. `build` then reads them, so that files may refer to one another.
+    /// Notes the symbols of a file. Shapes are read once all their files are in, clips on demand.
     void addShapes(const std::string& text, const std::string& file);
     void addClips(const std::string& text, const std::string& file);
-    void build();
+    void readShapes();
 
+    std::vector<std::string> clipNames() const;
     std::vector<std::string> symbols() const;
     /// A shape counts as a clip of one frame.
     const ClipDef* findClip(std::string_view symbol);

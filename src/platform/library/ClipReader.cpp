@@ -53,17 +53,15 @@ void ClipReader::add(const SourceFile& file)
     }
 }
 
-void ClipReader::build()
-{
-    for (const auto& named : _clips)
-        if (!_instances.contains(named.first))
-            reportingFaults([&] { _instance(named.first, nullptr); });
-}
-
 const ClipDef* ClipReader::find(std::string_view name)
 {
     if (const auto found = _instances.find(name); found != _instances.end())
         return found->second;
+    if (_clips.contains(name)) {
+        const ClipDef* read = nullptr;
+        reportingFaults([&] { read = &_instance(std::string(name), nullptr); });
+        return read;
+    }
     const ShapeDef* shape = _shapes.find(name);
     if (!shape)
         return nullptr;

@@ -15,7 +15,6 @@ public:
     explicit ClipReader(ShapeReader& shapes) : _shapes(shapes) {}
 
     void add(const SourceFile& file);
-    void build();
 
     /// A template comes with its defaults, a shape as a clip of one frame.
     const ClipDef* find(std::string_view name);

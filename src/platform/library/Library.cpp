@@ -20,6 +20,18 @@ std::function<void(const std::string&)>& faultHandler()
     return handler;
 }
 
+struct CheckProgress {
+    std::vector<std::string> unread;
+    /// How many of the catalog's definitions have been checked against the classes.
+    std::size_t checked = 0;
+};
+
+CheckProgress& checkProgress()
+{
+    static CheckProgress progress;
+    return progress;
+}
+
 std::string readAsset(const fs::path& name)
 {
     std::ifstream file(Paths::assets() / name, std::ios::binary);
@@ -66,22 +78,21 @@ void Library::load()
     catalog.setStyleSheet(readAsset("art/style.css"));
     for (const fs::path& file : assetFiles("art", ".svg"))
         catalog.addShapes(readAsset(file), file);
+    catalog.readShapes();
     for (const std::string_view folder : {"clips", "chunks", "screens"})
         for (const fs::path& file : assetFiles(folder, ".xml"))
             catalog.addClips(readAsset(file), file);
-    catalog.build();
 }
 
 void Library::addShapes(const std::string& svg, const std::string& file)
 {
     Catalog::instance().addShapes(svg, file);
-    Catalog::instance().build();
+    Catalog::instance().readShapes();
 }
 
 void Library::addClips(const std::string& xml, const std::string& file)
 {
     Catalog::instance().addClips(xml, file);
-    Catalog::instance().build();
 }
 
 void Library::define(std::initializer_list<Behaviour> behaviours)
@@ -92,14 +103,33 @@ void Library::define(std::initializer_list<Behaviour> behaviours)
 
 void Library::check()
 {
-    const Catalog& catalog = Catalog::instance();
-    for (const ClipDef& clip : catalog.clips()) {
-        if (!clip.className.empty() && !catalog.behaviourOf(clip))
+    for (beginCheck(); checkSome();) {
+    }
+}
+
+void Library::beginCheck()
+{
+    checkProgress().unread = Catalog::instance().clipNames();
+}
+
+bool Library::checkSome()
+{
+    Catalog& catalog = Catalog::instance();
+    auto& [unread, checked] = checkProgress();
+    if (unread.empty())
+        return false;
+    catalog.findClip(unread.back());
+    unread.pop_back();
+
+    for (; checked < catalog.clips().size(); ++checked) {
+        const ClipDef& clip = catalog.clips()[checked];
+        if (!clip.className.empty() && !catalog.ignoresClasses && !catalog.behaviourOf(clip))
             fault(clip.origin.text() + ": unknown class \"" + clip.className + "\"");
         for (const Placement& placement : clip.placements)
-            if (!placement.parameters.empty())
+            if (!placement.parameters.empty() && !catalog.ignoresClasses)
                 checkParameters(placement, catalog.behaviourOf(*placement.clip()));
     }
+    return true;
 }
 
 bool Library::has(std::string_view symbol)

@@ -40,8 +40,13 @@ public:
     static void addShapes(const std::string& svg, const std::string& file);
     static void addClips(const std::string& xml, const std::string& file);
     static void define(std::initializer_list<Behaviour> behaviours);
-    /// Finds the faults that need the classes: unknown classes, unknown or ill-typed parameters.
+    /// A clip is read when it is first asked for. This reads them all, and also finds unknown classes and
+    /// unknown or ill-typed parameters.
     static void check();
+    /// The same in small steps, for the time between frames: nothing happens before `beginCheck`, and
+    /// `checkSome` is false when there is no more to do.
+    static void beginCheck();
+    static bool checkSome();
 
     static bool has(std::string_view symbol);
     static std::vector<std::string> symbols();

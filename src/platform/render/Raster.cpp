@@ -20,13 +20,21 @@ Context contextOf(const Surface& surface)
 
 Raster::Raster(const Rect& bounds, Point pixelsPerUnit) : scale(pixelsPerUnit)
 {
+    const Rect pixels = areaOf(bounds, scale);
+    left = static_cast<int>(pixels.x);
+    top = static_cast<int>(pixels.y);
+    image.width = static_cast<int>(pixels.width);
+    image.height = static_cast<int>(pixels.height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+}
+
+Rect Raster::areaOf(const Rect& bounds, Point scale)
+{
     // An edge that misses a pixel's border only by rounding must not claim one more pixel.
     constexpr double SLACK = 1e-4;
-    left = static_cast<int>(std::floor(bounds.x * scale.x + SLACK));
-    top = static_cast<int>(std::floor(bounds.y * scale.y + SLACK));
-    image.width = std::max(static_cast<int>(std::ceil(bounds.right() * scale.x - SLACK)) - left, 1);
-    image.height = std::max(static_cast<int>(std::ceil(bounds.bottom() * scale.y - SLACK)) - top, 1);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    const Point corner{std::floor(bounds.x * scale.x + SLACK), std::floor(bounds.y * scale.y + SLACK)};
+    return {corner.x, corner.y, std::max(std::ceil(bounds.right() * scale.x - SLACK) - corner.x, 1.0),
+            std::max(std::ceil(bounds.bottom() * scale.y - SLACK) - corner.y, 1.0)};
 }
 
 Rect Raster::area() const
@@ -37,6 +45,7 @@ Rect Raster::area() const
 
 void Raster::trim()
 {
+    opaque = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >= 0xff000000; });
     int firstRow = image.height, lastRow = 0, firstColumn = image.width, lastColumn = 0;
     for (int y = 0; y < image.height; ++y) {
         const std::uint32_t* row = &image.pixels[static_cast<std::size_t>(y) * image.width];

@@ -21,9 +21,11 @@ struct Raster {
     /// Transparent pixels that cover `bounds` at a scale, with the origin on a pixel's corner.
     Raster(const Rect& bounds, Point scale);
 
+    static Rect areaOf(const Rect& bounds, Point scale);
+
     /// The rectangle that the pixels cover, in pixels from the origin.
     Rect area() const;
-    /// Drops the transparent rows and columns around the drawing.
+    /// Drops the transparent rows and columns around the drawing, and finds out whether it is `opaque`.
     void trim();
     cairo_surface_t* surface() const;
 
@@ -32,6 +34,7 @@ struct Raster {
     int top = 0;
     /// Pixels to a unit of what is drawn.
     Point scale;
+    bool opaque = false;
     /// The key under which it is cached.
     std::uint64_t key = 0;
 

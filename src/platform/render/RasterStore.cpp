@@ -19,7 +19,11 @@ constexpr int SMALLEST_STEP = -6;
 constexpr double STEP_SLACK = 0.3;
 constexpr double MOST_PIXELS = 6e6;
 constexpr double LONGEST_SIDE = 16'000;
-constexpr auto TIME_TO_PREPARE = 1ms;
+/// A shape of more pixels takes too long to draw within a frame.
+constexpr double MOST_PIXELS_AT_ONCE = 50'000;
+/// Once a frame has spent this long drawing shapes, it makes do with stand-ins where there are any.
+constexpr auto TIME_TO_DRAW = 2ms;
+constexpr std::size_t MOST_ORDERS = 6;
 
 Raster copyOf(const Raster& raster)
 {
@@ -31,27 +35,42 @@ Raster copyOf(const Raster& raster)
 
 } // namespace
 
-RasterStore::RasterStore(double scale)
-    : _scale(scale), _shapes(static_cast<std::size_t>(24 * MEGABYTE * scale * scale)),
-      _passing(static_cast<std::size_t>(4 * MEGABYTE * scale * scale))
+RasterStore::RasterStore(double scale, bool hurry)
+    : _scale(scale), _hurry(hurry), _shapes(static_cast<std::size_t>(22 * MEGABYTE * scale * scale)),
+      _passing(static_cast<std::size_t>(3 * MEGABYTE * scale * scale))
 {
 }
 
 const Raster& RasterStore::shape(const ShapeDef& shape, const Matrix& toPixels)
 {
-    const Step step = _stepFor(toPixels, shape.bounds);
+    Step step = _stepFor(toPixels, shape.bounds);
     if (const Raster* ready = _shapes.find(Hash(&shape, step.x, step.y)))
         return *ready;
     // What shrinks away can do with the raster that it had.
     if (const Raster* larger = _shapes.find(Hash(&shape, step.x + 1, step.y + 1)); larger && step.x != 0)
         return *larger;
-    return _shape(shape, step);
+
+    const auto large = [&] {
+        const Rect area = Raster::areaOf(shape.bounds, _scaleOf(step));
+        return area.width * area.height > MOST_PIXELS_AT_ONCE;
+    };
+    const Raster* standIn = _shapes.find(_newest[&shape]);
+    if (_hurry && (large() || (standIn && _spent > TIME_TO_DRAW))) {
+        _order(shape, step);
+        if (standIn)
+            return *standIn;
+        while (large())
+            step = {step.x - 1, step.y - 1};
+    }
+    return _drawNow(shape, step);
 }
 
 void RasterStore::prepare(const ShapeDef& shape, const Matrix& toPixels)
 {
-    if (_spent < TIME_TO_PREPARE)
-        this->shape(shape, toPixels);
+    if (!_hurry)
+        return;
+    if (const Step step = _stepFor(toPixels, shape.bounds); !_shapes.find(Hash(&shape, step.x, step.y)))
+        _order(shape, step);
 }
 
 const Raster& RasterStore::text(const TextLayout& text, const Matrix& toPixels)
@@ -85,6 +104,15 @@ const Raster& RasterStore::recolored(const Raster& plain, const ColorTransform& 
 
 void RasterStore::endFrame()
 {
+    for (auto next = _orders.begin(); next != _orders.end();) {
+        auto& [key, order] = *next;
+        if (order.raster.wait_for(0s) != std::future_status::ready) {
+            ++next;
+            continue;
+        }
+        _newest[order.shape] = _shapes.get(key, [&pending = order.raster] { return pending.get(); }).key;
+        next = _orders.erase(next);
+    }
     _shapes.endFrame();
     _passing.endFrame();
     _spent = {};
@@ -119,19 +147,20 @@ Point RasterStore::_scaleOf(Step step) const
     return {scaleOf(step.x), scaleOf(step.y)};
 }
 
-const Raster& RasterStore::_shape(const ShapeDef& shape, Step step)
+const Raster& RasterStore::_drawNow(const ShapeDef& shape, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
-    const Raster& raster = _shapes.get(Hash(&shape, step.x, step.y), [&] {
-        if (shape.uncut)
-            return rasterizeSliced(shape, _shape(*shape.uncut, step));
-        Raster drawn = rasterize(shape, shape.bounds, _scaleOf(step));
-        if (!shape.slicing)
-            drawn.trim();
-        return drawn;
-    });
+    const Raster& raster = _shapes.get(Hash(&shape, step.x, step.y), ShapeJob(shape, _scaleOf(step)));
+    _newest[&shape] = raster.key;
     _spent += std::chrono::steady_clock::now() - start;
     return raster;
+}
+
+void RasterStore::_order(const ShapeDef& shape, Step step)
+{
+    const std::uint64_t key = Hash(&shape, step.x, step.y);
+    if (_orders.size() < MOST_ORDERS && !_orders.contains(key))
+        _orders.emplace(key, Order{&shape, std::async(std::launch::async, ShapeJob(shape, _scaleOf(step)))});
 }
 
 } // namespace thornvale

@@ -4,6 +4,7 @@
 #include "platform/render/RasterCache.h"
 
 #include <chrono>
+#include <future>
 
 namespace thornvale {
 
@@ -13,11 +14,12 @@ struct TextLayout;
 /// Gives the raster of each thing at the scale step that suits its transform, drawing it only once.
 class RasterStore {
 public:
-    /// `scale` is the size of a stage unit in pixels.
-    explicit RasterStore(double scale);
+    /// `scale` is the size of a stage unit in pixels. A store that may `hurry` has large shapes drawn by
+    /// other threads, and meanwhile gives a coarser raster.
+    RasterStore(double scale, bool hurry);
 
     const Raster& shape(const ShapeDef& shape, const Matrix& toPixels);
-    /// Draws a shape ahead of its first sight, if this frame has time left for that.
+    /// Has a shape drawn ahead of its first sight, if a thread is free.
     void prepare(const ShapeDef& shape, const Matrix& toPixels);
     const Raster& text(const TextLayout& text, const Matrix& toPixels);
     const Raster& image(const Image& image);
@@ -36,9 +38,20 @@ private:
 
     Step _stepFor(const Matrix& toPixels, const Rect& bounds) const;
     Point _scaleOf(Step step) const;
-    const Raster& _shape(const ShapeDef& shape, Step step);
+    const Raster& _drawNow(const ShapeDef& shape, Step step);
+    void _order(const ShapeDef& shape, Step step);
+
+    struct Order {
+        const ShapeDef* shape;
+        std::future<Raster> raster;
+    };
 
     double _scale;
+    bool _hurry;
+    /// By the key that each will be cached under.
+    std::unordered_map<std::uint64_t, Order> _orders;
+    /// The key of each shape's newest raster, which stands in for one that is not ready.
+    std::unordered_map<const ShapeDef*, std::uint64_t> _newest;
     RasterCache _shapes;
     RasterCache _passing;
     std::chrono::steady_clock::duration _spent{};

@@ -1,5 +1,6 @@
 #include "platform/render/Rasterize.h"
 
+#include "platform/core/FatalError.h"
 #include "platform/library/Catalog.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
@@ -51,28 +52,6 @@ cairo_font_face_t* faceOf(const Font& font)
     return face;
 }
 
-} // namespace
-
-Raster rasterize(const ShapeDef& shape, const Rect& view, Point scale)
-{
-    Raster raster(view, scale);
-    const Rect pixels = raster.area();
-    const std::string svg = Catalog::instance().document(
-        shape, Matrix{1 / scale.x, 0, 0, 1 / scale.y}.apply(pixels), raster.image.width, raster.image.height);
-
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
-        &g_object_unref);
-    const RsvgRectangle viewport{0, 0, pixels.width, pixels.height};
-    if (handle)
-        rsvg_handle_render_document(handle.get(), contextOf(surfaceOf(raster.image)).get(), &viewport,
-                                    &error);
-    if (const std::unique_ptr<GError, decltype(&g_error_free)> problem(error, &g_error_free); problem)
-        Library::fault(shape.origin.text() + ": " + problem->message);
-    return raster;
-}
-
 Raster rasterizeSliced(const ShapeDef& resized, const Raster& uncut)
 {
     Raster raster(resized.bounds, uncut.scale);
@@ -102,6 +81,37 @@ Raster rasterizeSliced(const ShapeDef& resized, const Raster& uncut)
             cairo_fill(cairo);
         }
     }
+    return raster;
+}
+
+} // namespace
+
+ShapeJob::ShapeJob(const ShapeDef& shape, Point scale, double margin) : _shape(shape), _scale(scale)
+{
+    const ShapeDef& drawn = shape.uncut ? *shape.uncut : shape;
+    _view = drawn.bounds.grown(margin, margin);
+    const Rect pixels = Raster::areaOf(_view, scale);
+    _svg = Catalog::instance().document(drawn, Matrix{1 / scale.x, 0, 0, 1 / scale.y}.apply(pixels),
+                                        static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+}
+
+Raster ShapeJob::operator()() const
+{
+    Raster raster(_view, _scale);
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(_svg.data()), _svg.size(), &error),
+        &g_object_unref);
+    const RsvgRectangle viewport{0, 0, raster.area().width, raster.area().height};
+    if (handle)
+        rsvg_handle_render_document(handle.get(), contextOf(surfaceOf(raster.image)).get(), &viewport,
+                                    &error);
+    if (const std::unique_ptr<GError, decltype(&g_error_free)> problem(error, &g_error_free); problem)
+        throw FatalError(_shape.origin.text() + ": " + problem->message);
+
+    if (_shape.uncut)
+        raster = rasterizeSliced(_shape, raster);
+    raster.trim();
     return raster;
 }
 

@@ -2,15 +2,29 @@
 
 #include "platform/render/Raster.h"
 
+#include <string>
+
 namespace thornvale {
 
 struct ShapeDef;
 struct TextLayout;
 
-/// Draws the part `view` of a shape.
-Raster rasterize(const ShapeDef& shape, const Rect& view, Point scale);
-/// Builds a resized shape from the raster of the shape that it is cut from.
-Raster rasterizeSliced(const ShapeDef& resized, const Raster& uncut);
+/// All that it takes to draw a shape, so that any thread can do it.
+class ShapeJob {
+public:
+    /// `margin` draws that much beyond the shape's bounds.
+    ShapeJob(const ShapeDef& shape, Point scale, double margin = 0);
+
+    /// Raises FatalError if the drawing is not valid SVG.
+    Raster operator()() const;
+
+private:
+    const ShapeDef& _shape;
+    Point _scale;
+    Rect _view;
+    std::string _svg;
+};
+
 Raster rasterize(const TextLayout& text, Point scale);
 
 } // namespace thornvale

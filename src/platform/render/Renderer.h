@@ -21,8 +21,15 @@ public:
         int stride;
     };
 
+    enum class Pace {
+        /// Every picture is final.
+        exact,
+        /// No frame waits for a large shape: it is coarser until another thread has drawn it.
+        live,
+    };
+
     /// `scale` is the size of a stage unit in pixels.
-    explicit Renderer(double scale);
+    explicit Renderer(double scale, Pace pace = Pace::exact);
     ~Renderer();
 
     double scale() const { return _scale; }
@@ -43,6 +50,9 @@ public:
     bool showBoxes = false;
 
 private:
+    void _flatten(const Node& node, const Target& target, Point origin);
+    void _paint(const Target& target);
+
     double _scale;
     std::unique_ptr<RasterStore> _store;
     std::vector<Sprite> _sprites;
