@@ -70,6 +70,14 @@ void Audio::load(std::string_view symbol)
     soundOf(symbol);
 }
 
+void Audio::loadAll()
+{
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(state().folder, ignored))
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+            load(entry.path().stem().string());
+}
+
 std::shared_ptr<SoundChannel> Audio::play(std::string_view symbol, const Playback& playback)
 {
     State& audio = state();

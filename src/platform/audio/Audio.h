@@ -31,6 +31,8 @@ public:
 
     /// Gets a sound ready ahead of its first play. A missing or faulty file is a `FatalError`.
     static void load(std::string_view symbol);
+    /// The same for every sound in the folder.
+    static void loadAll();
     /// Null when no channel is free. Loads the sound if need be.
     static std::shared_ptr<SoundChannel> play(std::string_view symbol, const Playback& playback = {});
     /// In milliseconds.

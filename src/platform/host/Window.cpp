@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <random>
 #include <thread>
@@ -186,11 +187,18 @@ void runFrames(Display& display)
 int Window::run(const std::function<void()>& start)
 {
     try {
+        // The three slow parts of a start share nothing, so they run side by side.
+        std::future<void> symbols = std::async(std::launch::async, Library::load);
+        std::future<void> sounds = std::async(std::launch::async, [] {
+            Audio::useDevice();
+            Audio::loadAll();
+        });
         Display display;
-        Library::load();
+        symbols.get();
+        sounds.get();
+
         display.showIcon();
         Random::seed(std::random_device()());
-        Audio::useDevice();
         Net::useBrowser();
         Clock::useRealTime();
         start();
