@@ -5,6 +5,7 @@
 #include "module/Main.h"
 #include "module/game/Challenge.h"
 #include "module/game/Game.h"
+#include "module/game/GlimonsManager.h"
 #include "module/interfaces/InfoBox.h"
 #include "module/interfaces/Screens.h"
 #include "module/interfaces/Texts.h"
@@ -51,6 +52,19 @@ TEST(Hud, TimeIsPlayedOnlyWhileTheRunGoes)
     Main::game().pause();
     game.step(30);
     EXPECT_NEAR(StatsManager::general().get("timePlayed"), 1, 0.05);
+}
+
+TEST(Hud, TheArenaDoesNotShowTheGlimonsOfTheRunBefore)
+{
+    Harness game;
+    game.start(Harness::Mode::zone, 1);
+    GlimonsManager::increase(1234, GlimonsManager::Category::loot);
+    game.step();
+    EXPECT_TRUE(game.showsText("1,234"));
+    Main::game().end();
+    game.start(Harness::Mode::arena, 1);
+    game.step();
+    EXPECT_FALSE(game.showsText("1,234"));
 }
 
 TEST(InfoBox, ABounceEndsWithItsLifeAndASlideFadesAfterIt)

@@ -73,6 +73,8 @@ void Game::startArena(bool restart)
     CloudsGenerator::start(cloudAllowed());
     HudManager::start();
     ScrollingManager::start();
+    // Nothing is earned here, but the HUD would go on showing the last run's glimons.
+    GlimonsManager::start();
     Arena::start();
 }
 
