@@ -8,6 +8,8 @@ namespace thornvale {
 class Mover : public PauseObject {
 public:
     void init();
+    /// Lets an effect that was added during a pause move all the same.
+    void release() { _resume(); }
 
 protected:
     virtual void _manage() = 0;
