@@ -1,5 +1,6 @@
 #include "play/LevelFixture.h"
 
+#include "kit/animations/AnimationLoop.h"
 #include "kit/effects/Particle.h"
 #include "kit/system/TextLanguage.h"
 #include "module/characters/enemies/Boss.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace thornvale {
 
@@ -46,6 +48,17 @@ const Scene SCENES[] = {
     {"OutroBoss3", {"outro3_boss1"}, {{"MiniExplo", 242}, {"SwordEchoe", 355}, {"Tink", 451}}},
     {"Outro", {}, {{"MusicTutorial", 58}, {"CrowdCheer", 293}, {"Chains", 378}, {"ProjStick", 489}}},
 };
+
+/// Collects the animations under `node` that the game's pause holds still.
+void findHalted(const Container& node, std::set<std::string>& halted)
+{
+    for (const Ref<Node>& child : node.children()) {
+        if (const auto* loop = child->as<AnimationLoop>(); loop && !loop->isPlaying())
+            halted.insert(loop->className());
+        if (const Container* inner = child->asContainer())
+            findHalted(*inner, halted);
+    }
+}
 
 class Cutscenes : public LevelFixture {
 protected:
@@ -85,11 +98,13 @@ TEST_P(EachCutscene, SoundsItsCuesAndLeavesEachLineUpLongEnoughToRead)
     const WarningLog warnings;
     std::map<std::string, int> firstHeard;
     std::map<std::string, int> framesInFull;
+    std::set<std::string> halted;
     for (int frame = 0; endings == 0 && frame < 1000; ++frame, play.step()) {
         for (const std::string& sound : Audio::playing())
             firstHeard.emplace(sound, clip->currentFrame());
         for (const std::string& text : play.texts())
             ++framesInFull[text];
+        findHalted(*clip, halted);
     }
 
     EXPECT_EQ(endings, 1);
@@ -99,6 +114,7 @@ TEST_P(EachCutscene, SoundsItsCuesAndLeavesEachLineUpLongEnoughToRead)
         const std::string line(TextLanguage::textOrId(id));
         EXPECT_GE(framesInFull[line], 24 + std::ssize(line)) << line;
     }
+    EXPECT_THAT(halted, IsEmpty());
     EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
