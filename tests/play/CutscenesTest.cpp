@@ -9,6 +9,7 @@
 #include "module/screens/CreditSecret.h"
 #include "module/system/Sounds.h"
 #include "platform/audio/Audio.h"
+#include "platform/host/Input.h"
 #include "support/WarningLog.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,11 @@ struct Scene {
     /// Some of its sounds, with the frame on which each is first heard.
     std::map<std::string, int> sounds;
 };
+
+void PrintTo(const Scene& scene, std::ostream* out)
+{
+    *out << scene.symbol;
+}
 
 const Scene SCENES[] = {
     {"IntroBoss1",
@@ -62,6 +68,9 @@ void findHalted(const Container& node, std::set<std::string>& halted)
 
 class Cutscenes : public LevelFixture {
 protected:
+    /// Waits for the title's own sounds to die away.
+    Cutscenes() { play.step(120); }
+
     /// The clip on the stage with that symbol, if any.
     static Ref<Clip> onStage(std::string_view symbol)
     {
@@ -78,6 +87,14 @@ protected:
             startEmpty();
         CutsceneManager::create(symbol, [this] { ++endings; });
         return onStage(symbol);
+    }
+
+    /// Clicks where the skip button is, which works before it has faded in.
+    static void skip(const Clip& scene)
+    {
+        Input::mouseMove({scene.x() + 770, scene.y() + 574});
+        Input::mouseDown();
+        Input::mouseUp();
     }
 
     void sitThrough(std::string_view symbol)
@@ -126,9 +143,9 @@ TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
     for (int frame = length - 1; frame > 12; frame -= 29) {
         SCOPED_TRACE(frame);
         endings = 0;
-        begin(symbol);
+        const Ref<Clip> clip = begin(symbol);
         play.step(frame - 1);
-        ASSERT_TRUE(play.click("ButtonSkip"));
+        skip(*clip);
         play.step();
         ASSERT_FALSE(onStage(symbol));
         play.step(2);
@@ -139,14 +156,13 @@ TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cutscenes, EachCutscene, testing::ValuesIn(SCENES),
-                         [](const auto& scene) { return scene.param.symbol; });
+INSTANTIATE_TEST_SUITE_P(Cutscenes, EachCutscene, testing::ValuesIn(SCENES));
 
 TEST_F(Cutscenes, ASkipLeavesOutTheCuesThatItJumpsOver)
 {
     const Ref<Clip> clip = begin("IntroBoss2");
     play.step(140);
-    ASSERT_TRUE(play.click("ButtonSkip"));
+    skip(*clip);
     play.step();
     EXPECT_THAT(Audio::playing(), Not(Contains("BombHit")));
     EXPECT_EQ(clip->y(), 0);
@@ -199,7 +215,7 @@ TEST_P(BossZone, GoesFromApproachToResult)
     EXPECT_EQ(game().sequences().childAt(0).className(), "SeqLoot" + number);
     ASSERT_GE(framesUntilShown("gameResult"), 0);
     EXPECT_FALSE(hero().dead());
-    ASSERT_GE(framesUntil([&] { return play.click("ButtonBackToMap"); }), 0);
+    ASSERT_GE(framesUntil([&] { return play.click("CONTINUE"); }), 0);
     play.step(30);
     ASSERT_EQ(CutsceneManager::playing(), zone == 10);
     if (zone == 10) {
