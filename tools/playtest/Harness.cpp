@@ -13,13 +13,17 @@
 #include "module/game/SequenceManager.h"
 #include "module/game/Survival.h"
 #include "module/interfaces/HudManager.h"
+#include "module/interfaces/Menu.h"
 #include "module/interfaces/Screens.h"
+#include "module/system/ArenaStats.h"
+#include "module/system/ChallengesStats.h"
 #include "module/system/Mission.h"
 #include "module/system/Missions.h"
 #include "module/system/ShopItems.h"
 #include "module/system/Sounds.h"
 #include "module/system/StarsManager.h"
 #include "module/system/StatsManager.h"
+#include "module/system/SurvivalStats.h"
 #include "module/system/Upgrades.h"
 #include "module/system/ZonesStats.h"
 #include "platform/audio/Audio.h"
@@ -252,6 +256,28 @@ void Harness::learnSkillsOf(int zone)
     for (const std::string_view skill : Prowler::NEW_SKILL_ZONE | std::views::take(zone + 1))
         if (const auto known = Prowler::skills().find(std::string(skill)); known != Prowler::skills().end())
             known->second = true;
+}
+
+void Harness::grantProgress(int zones)
+{
+    if (zones == 0)
+        return;
+    for (int zone = 0; zone <= zones; ++zone) {
+        ZonesStats::setStatus(zone, Status::PLAYED);
+        ZonesStats::setStatus(zone + 1, Status::OPEN);
+    }
+    Menu::setPathState(ZonesStats::lastZone());
+    Menu::setHasSelectedKeys(true);
+    learnSkillsOf(ZonesStats::lastZone());
+    GlimonsManager::setTotal(1500 * zones * zones);
+    StarsManager::setTotal(6 * zones);
+    if (zones == ZonesStats::NB_ZONE) {
+        SurvivalStats::unlock();
+        for (int arena = 1; arena <= ArenaStats::NB_ARENA; ++arena)
+            ArenaStats::setStatus(arena, Status::OPEN);
+        for (int challenge = 1; challenge <= 16; ++challenge)
+            ChallengesStats::setStatus(challenge, Status::OPEN);
+    }
 }
 
 void Harness::buyEverything()

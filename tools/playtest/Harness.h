@@ -58,6 +58,8 @@ public:
     void start(Mode mode, int number = 0);
     /// Grants the skills that a player has learned on reaching a zone.
     void learnSkillsOf(int zone);
+    /// Gives the records and the purse of a player who has cleared that many zones.
+    void grantProgress(int zones);
     /// Grants every upgrade at its highest level, and every shop item.
     void buyEverything();
 

@@ -153,6 +153,7 @@ constexpr Command COMMANDS[] = {
     {"start", start},
     {"autopilot", pilot},
     {"monkey", monkeyAround},
+    {"progress", [](Harness& game, Words& words, std::ostream&) { game.grantProgress(words.number(0, 10)); }},
     {"upgrades", upgrade},
     {"records", [](Harness& game, Words&, std::ostream& output) { output << game.records() << std::endl; }},
     {"skills", [](Harness& game, Words& words, std::ostream&) { game.learnSkillsOf(words.number(0, 10)); }},

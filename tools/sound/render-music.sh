@@ -10,7 +10,7 @@ export LC_ALL=C
 
 readonly RATE=44100
 readonly GLOBAL_VOLUME=1.5 # the game multiplies every sound by this
-readonly TARGET_RMS=-24    # dBFS as heard, after the game's volumes
+readonly TARGET_RMS=-27    # dBFS as heard, after the game's volumes
 readonly PEAK_LIMIT=-9     # likewise; what is above belongs to the effects
 readonly LONGEST_TAIL=6    # seconds that a loop may ring on after its last bar
 readonly VORBIS_QUALITY=5

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -147,3 +149,28 @@ TEST_F(StoreFiles, AFolderThatCannotBeMadeRefusesTheWrite)
 
 } // namespace
 } // namespace thornvale
+
+TEST(StoreUnderFire, AProcessKilledWhileItSavesLeavesAWholeFile)
+{
+    using thornvale::Store;
+    Store& store = Store::open("busy");
+    store.set("count", 0);
+    store.set("ballast", std::string(50'000, 'x'));
+    ASSERT_TRUE(store.flush());
+
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        for (int count = 1; saver == 0; ++count) {
+            store.set("count", count);
+            store.flush();
+        }
+        usleep(500 + 370 * round);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Store::setFolder(Store::folder());
+        ASSERT_TRUE(store.get("count").isInt()) << round;
+        ASSERT_EQ(store.get("ballast").asText().size(), 50'000U) << round;
+    }
+    EXPECT_GT(store.get("count").asInt(), 0);
+}

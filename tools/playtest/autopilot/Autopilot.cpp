@@ -11,6 +11,7 @@
 #include "playtest/autopilot/Planner.h"
 
 #include <deque>
+#include <fstream>
 
 namespace thornvale {
 namespace {
@@ -132,11 +133,50 @@ private:
     std::uint32_t _seed = 1;
 };
 
+struct Recorder {
+    Tape mode;
+    std::string prefix;
+    int calls = 0;
+};
+
+std::optional<Recorder>& recorder()
+{
+    static std::optional<Recorder> instance;
+    return instance;
+}
+
+std::vector<Held> replay(Harness& game, std::istream& tape)
+{
+    const std::vector<Held> moves(std::istreambuf_iterator<char>(tape), {});
+    Controls controls(game);
+    controls.sitOut();
+    for (const Held held : moves)
+        controls.play(held);
+    controls.hold(0);
+    return moves;
+}
+
 } // namespace
 
 std::vector<Held> autopilot(Harness& game, int frames, Goal goal)
 {
-    return Controls::runIsOver() ? std::vector<Held>() : Search(game, frames, goal).run();
+    if (Controls::runIsOver())
+        return {};
+    if (!recorder())
+        return Search(game, frames, goal).run();
+
+    const std::string file = recorder()->prefix + "." + std::to_string(++recorder()->calls);
+    if (std::ifstream tape(file, std::ios::binary); tape && recorder()->mode == Tape::replay)
+        return replay(game, tape);
+    std::vector<Held> moves = Search(game, frames, goal).run();
+    std::ofstream tape(file, std::ios::binary);
+    std::ranges::copy(moves, std::ostreambuf_iterator<char>(tape));
+    return moves;
+}
+
+void useTape(Tape mode, std::string prefix)
+{
+    recorder() = Recorder{mode, std::move(prefix)};
 }
 
 } // namespace thornvale
