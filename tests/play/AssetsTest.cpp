@@ -2,6 +2,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/library/Catalog.h"
 #include "platform/render/Renderer.h"
+#include "support/Fixtures.h"
 #include "support/Player.h"
 
 #include <fstream>
@@ -54,12 +55,16 @@ TEST_F(Assets, EveryClipIsSoundAndGoesThroughItsFramesWithItsClass)
     for (const std::string& name : Catalog::instance().clipNames()) {
         if (name == "Main")
             continue;
-        const Ref<Clip> clip = create(name);
-        Main::game().sequences().addChild(clip);
-        for (int frame = 1; frame <= clip->totalFrames(); ++frame)
-            clip->stopAt(frame);
+        // Placed, as elements expect to be; a chunk then moves to the chunks' layer by itself.
+        addTestClips("<clip name='Test" + name + "'><place symbol='" + name + "'/></clip>");
+        Container& chunks = Main::game().sequences();
+        const Clip& holder = chunks.addChild(create("Test" + name));
+        Clip& clip = holder.numChildren() > 0 ? holder.childAt<Clip>(0)
+                                              : chunks.childAt<Clip>(chunks.numChildren() - 2);
+        for (int frame = 1; frame <= clip.totalFrames(); ++frame)
+            clip.stopAt(frame);
         game.step();
-        clip->remove();
+        chunks.removeChildren();
         if (!Main::game().running() || Main::game().gamePaused())
             game.start(Harness::Mode::zone, 10);
     }
@@ -82,9 +87,12 @@ TEST_F(Assets, HaveEverySymbolChildAndLabelThatTheSourcesName)
     const auto named = askedFor(R"re(\b(?:child(?:<\w+>)?|clip|text)\("(\w+)"\))re");
     const auto jumps = askedFor(R"re((?:(?:playFrom|stopAt)\(|[lL]abel\(\) == )"(\w+)"(?! \+))re");
     ASSERT_FALSE(symbols.empty() || named.empty() || jumps.empty());
-    EXPECT_THAT(symbols, testing::Each(testing::Truly(Library::has)));
-    EXPECT_THAT(named, testing::Each(testing::AnyOfArray(children.begin(), children.end())));
-    EXPECT_THAT(jumps, testing::Each(testing::AnyOfArray(labels.begin(), labels.end())));
+    for (const std::string& symbol : symbols)
+        EXPECT_TRUE(Library::has(symbol)) << symbol;
+    for (const std::string& name : named)
+        EXPECT_TRUE(children.contains(name)) << name;
+    for (const std::string& label : jumps)
+        EXPECT_TRUE(labels.contains(label)) << label;
 }
 
 TEST_F(Assets, NoDrawingShowsATextIdInPlaceOfItsText)
