@@ -56,7 +56,7 @@ TEST_F(Assets, EveryClipIsSoundAndGoesThroughItsFramesWithItsClass)
         if (name == "Main")
             continue;
         // Placed, as elements expect to be; a chunk then moves to the chunks' layer by itself.
-        addTestClips("<clip name='Test" + name + "'><place symbol='" + name + "'/></clip>");
+        addTestClips("<clip name='Test" + name + "'><place x='2000' symbol='" + name + "'/></clip>");
         Container& chunks = Main::game().sequences();
         const Clip& holder = chunks.addChild(create("Test" + name));
         Clip& clip = holder.numChildren() > 0 ? holder.childAt<Clip>(0)

@@ -9,6 +9,9 @@ using namespace thornvale;
 
 namespace {
 
+/// Long enough for any result to have been counted out.
+constexpr int RESULT_FRAMES = 700;
+
 class Endurance : public Player {
 protected:
     /// Live objects and listeners, once the map has come to rest.
@@ -38,6 +41,8 @@ TEST_F(Endurance, RunsOfEveryKindStartedAndLeftLeaveNothingBehind)
                 game.step(30);
             }
             game.press(Keys::pause);
+            if (!Main::game().running())
+                game.step(RESULT_FRAMES);
         }
         // The last run's scene is kept until the next one starts, so always end on the same.
         Random::seed(1);
