@@ -4,7 +4,7 @@
 #   tools/prove.sh "zone 3" mission:0 1 2 3      tools/prove.sh "challenge 7" score 1
 #
 # A zone is played with the skills learned by then, any other run with all of them. UPGRADES=1 grants every
-# upgrade, and FRAMES limits the run.
+# upgrade, BOSS=1 skips to the zone's fight, and FRAMES limits the run.
 set -euo pipefail
 run=$1 goal=$2
 shift 2
@@ -17,6 +17,7 @@ for seed in "$@"; do
 skills $skills
 ${UPGRADES:+upgrades}
 start $run
+${BOSS:+boss}
 autopilot ${FRAMES:-12000} $goal
 records
 SCRIPT

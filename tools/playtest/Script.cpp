@@ -115,6 +115,15 @@ void start(Harness& game, Words& words, std::ostream&)
     }
 }
 
+void meetBoss(Harness&, Words& words, std::ostream&)
+{
+    if (!Main::game().running() || Survival::running() || !SequenceManager::hasBoss())
+        words.fail("no run is going in a zone with a boss");
+    SequenceManager::stop();
+    Main::game().sequences().removeChildren();
+    SequenceManager::createBoss();
+}
+
 void pilot(Harness& game, Words& words, std::ostream&)
 {
     const int frames = words.number(0, INT_MAX);
@@ -151,6 +160,7 @@ constexpr Command COMMANDS[] = {
      }},
     {"click", click},
     {"start", start},
+    {"boss", meetBoss},
     {"autopilot", pilot},
     {"monkey", monkeyAround},
     {"progress", [](Harness& game, Words& words, std::ostream&) { game.grantProgress(words.number(0, 10)); }},

@@ -95,9 +95,14 @@ void Boss::_startScenery()
 {
     if (Arena::running())
         return;
-    _delaySeqBg = make<Delay>(200, 1, 100, 0, [] { create(SEQ_BG[Maths::randInt(std::size(SEQ_BG))]); });
+    _delaySeqBg = make<Delay>(200, 1, 100, 0, &Boss::_createSeqBg);
     _delaySeqBg->start();
     _delaySeqBg->setCounter(150);
+}
+
+void Boss::_createSeqBg()
+{
+    create(SEQ_BG[Maths::randInt(std::size(SEQ_BG))]);
 }
 
 void Boss::_getHit()

@@ -37,6 +37,7 @@ protected:
     int _lifeMax = 0;
 
 private:
+    static void _createSeqBg();
     void _fall();
     void _manageScrolling();
     void _updateLifeBar();
