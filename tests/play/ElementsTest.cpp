@@ -52,6 +52,17 @@ TEST_F(Elements, ARoofStopsARiseAndCannotBeDroppedThrough)
     EXPECT_EQ(hero().y(), 411);
 }
 
+TEST_F(Elements, ABounceDoesNotBreakThroughARoofAtAnyHeight)
+{
+    for (int height = 110; height < 142; height += 4) {
+        startEmpty();
+        lay(R"(<place symbol="roof_thick" x="-50" w="1000" y="-)" + std::to_string(height) + R"("/>)");
+        play.step();
+        hero().bounce(nullptr, 40, 1);
+        EXPECT_GT(peakWithin(30), 560 - height + 40) << height;
+    }
+}
+
 TEST_F(Elements, AWallCarriesTheHeroLeftUntilHeStandsOnIt)
 {
     startEmpty();

@@ -312,6 +312,18 @@ TEST_F(Enemies, theAssassinPassesTheHeroAndHisDaggerStrikesWhatIsInItsWay)
     EXPECT_EQ(stat("enemyKilled") + stat("nbHitTaken"), 0);
 }
 
+TEST_F(Enemies, goOnBreathingOnceTheHeroHasFallen)
+{
+    begin(5);
+    const Ref<Enemy> captain = spawn(box("captain", 780));
+    hero().setX(-400);
+    play.step(60);
+    ASSERT_TRUE(hero().dead());
+    const int frame = captain->currentMove().currentFrame();
+    play.step();
+    EXPECT_NE(captain->currentMove().currentFrame(), frame);
+}
+
 TEST_F(Enemies, aSpawnBoxObeysItsChanceTheZoneAndTheMode)
 {
     begin(0, 1);

@@ -3,6 +3,8 @@
 #include "platform/host/Host.h"
 #include "platform/net/Url.h"
 
+#include <cctype>
+
 namespace thornvale {
 
 namespace {
@@ -51,6 +53,13 @@ double Service::x(const Node& object)
 double Service::y(const Node& object)
 {
     return object.y() + (object.parent() ? y(*object.parent()) : 0);
+}
+
+std::string Service::lowerCase(std::string text)
+{
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
 }
 
 std::string Service::formatUsCurrency(long long amount)

@@ -72,6 +72,7 @@ public:
 
     /// A class is known by its symbol's name, so that of an object is the name of its symbol.
     static std::string formatObjectName(const Node& object) { return object.className(); }
+    static std::string lowerCase(std::string text);
     /// 1000000 gives "1,000,000".
     static std::string formatUsCurrency(long long amount);
     /// The last two labels of the host that the game module came from; empty for a local file.

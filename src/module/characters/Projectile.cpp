@@ -54,7 +54,7 @@ constexpr Burst BLAST[] = {
 void Projectile::init(std::string_view graphic, Container& container, Character& thrower, double power,
                       double x, double y, double angle, bool scrolling, bool matchAngle)
 {
-    PauseObject::init();
+    Freezable::init();
     _graphic = makeAs<AnimationStop>(graphic);
     addChild(_graphic);
     container.addChild(*this);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kit/animations/PauseObject.h"
+#include "kit/animations/Freezable.h"
 
 namespace thornvale {
 
 class Character;
 
 /// Anything thrown. It tests only the ground: what it meets sends it PROJECTILE_COLLIDE.
-class Projectile : public PauseObject {
+class Projectile : public Freezable {
 public:
     /// `power` is in pixels per frame and `angle` in degrees clockwise from the right. With `scrolling`
     /// the world carries it along.
@@ -35,8 +35,6 @@ protected:
     virtual void _collide();
     virtual bool _isOut() const;
     virtual void _leaveDisplay();
-    void _pause() override { holdFrames(true); }
-    void _resume() override { holdFrames(false); }
 
     void _blast();
 

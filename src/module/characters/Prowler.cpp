@@ -176,6 +176,7 @@ void Prowler::_removeListeners()
     stopSoundsLoop();
     Keys::disable();
     _hideStaminaBar();
+    _jumpDelay->stop();
     _delayGlide->stop();
     _delayRoof->stop();
     _setListening(false);

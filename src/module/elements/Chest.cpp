@@ -7,6 +7,7 @@
 #include "module/events/AwardEvent.h"
 #include "module/game/DrawOther.h"
 #include "module/game/SequenceManager.h"
+#include "module/interfaces/buttons/ButtonWiki.h"
 #include "module/system/Missions.h"
 #include "module/system/Sounds.h"
 #include "module/system/StatsManager.h"
@@ -57,7 +58,7 @@ void Chest::_open()
     Missions::dispatch(AwardEvent::CHEST_OPEN);
     StatsManager::general().increase("chestGot");
     StatsManager::game().increase("chestGot");
-    Item::discover("chest");
+    ButtonWiki::discover("loot", "chest");
     Sounds::openChest().read(0.6);
 
     _itemTimer = make<Delay>(2, 1, 1, 6, callback(&Chest::_throwItem));

@@ -8,7 +8,7 @@ namespace thornvale {
 
 void Element::init()
 {
-    PauseObject::init();
+    Freezable::init();
     _addListeners();
 }
 

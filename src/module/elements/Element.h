@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kit/animations/PauseObject.h"
+#include "kit/animations/Freezable.h"
 
 namespace thornvale {
 
 class Prowler;
 
 /// Something in the level that acts on every frame, until it is paused, spent or off the display.
-class Element : public PauseObject {
+class Element : public Freezable {
 public:
     void init();
     /// The key under which the game's tables know the element's kind: "Ruby", "R12".
@@ -22,8 +22,6 @@ protected:
     /// For good: no resume brings the work back.
     virtual void _disable();
     virtual void _removeListeners();
-    void _pause() override { holdFrames(true); }
-    void _resume() override { holdFrames(false); }
 
     /// Starts the per-frame work, and its end on leaving the display.
     void _addListeners();

@@ -1,7 +1,6 @@
 #include "module/elements/Item.h"
 
 #include "kit/system/Global.h"
-#include "kit/system/SystemEvent.h"
 #include "kit/utils/Service.h"
 #include "module/Main.h"
 #include "module/characters/Prowler.h"
@@ -24,7 +23,6 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace thornvale {
@@ -79,19 +77,9 @@ std::map<std::string, Ref<Node>>& Item::TARGETS()
     return targets;
 }
 
-void Item::discover(std::string_view formatedName)
-{
-    if (ButtonWiki::isUnlocked("loot", formatedName))
-        return;
-    Global::stage().send(SystemEvent::NEW_DATA);
-    ButtonWiki::setNew("loot", formatedName);
-}
-
 std::string Item::formatedName() const
 {
-    std::string name = toString();
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return Service::lowerCase(toString());
 }
 
 void Item::init()
@@ -152,12 +140,14 @@ void Item::_manage()
         return;
     }
 
+    // Most pick-ups only lie there.
+    if (_role != Role::token && !_pulled && !BonusManager::magnet().active())
+        return;
     const Point position = scenePosition(*this);
     _followMagnet(position);
     if (_role == Role::token && position.x < Physics::X_DEATH) {
         _disable();
-        Challenge::setMiss(Challenge::miss() + 1);
-        Challenge::looseLife();
+        Challenge::missOne();
     }
 }
 
@@ -208,7 +198,7 @@ void Item::_record()
     Missions::dispatch("award" + toString() + "Got");
     StatsManager::general().increase(name + "Got");
     if (_role == Role::loot)
-        discover(name);
+        ButtonWiki::discover("loot", name);
     // The pop-up resumes the run when it closes, so there must be one.
     else if (_role != Role::token && StatsManager::general().get(name + "Got") == 1 && Main::game().running())
         Menu::openNewItem(name);

@@ -10,9 +10,6 @@ namespace thornvale {
 /// the hero, and flies to its icon on the HUD.
 class Item : public Element {
 public:
-    /// What the glim book shows as the value of a chest.
-    static constexpr std::string_view CHEST_VALUE = "?";
-
     void init();
     void getItem();
     /// The kind in lower case, as the statistics and the glim book know it.
@@ -20,8 +17,6 @@ public:
 
     /// The glimons that a kind is worth, by its lower-case name; 0 if it is not loot.
     static int valueOf(std::string_view formatedName);
-    /// Opens the glim book's entry of a kind of loot, with a notice, if it is still locked.
-    static void discover(std::string_view formatedName);
     /// The HUD icons to fly to: "ProjectileItem", "ArmorItem", "Glimons", "Coin" and "Feather".
     static std::map<std::string, Ref<Node>>& TARGETS();
 

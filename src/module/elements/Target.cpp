@@ -53,8 +53,7 @@ void Target::_manage()
 
     if (scenePosition(*this).x < Physics::X_DEATH) {
         _disable();
-        Challenge::setMiss(Challenge::miss() + 1);
-        Challenge::looseLife();
+        Challenge::missOne();
     }
 }
 

@@ -5,6 +5,7 @@
 namespace thornvale {
 
 class Delay;
+class Tween;
 class TweenPause;
 
 /// A power-up: it times itself and shows its icon, with the time left, in the HUD's row.
@@ -28,6 +29,7 @@ private:
     Ref<Clip> _icon;
     Ref<Delay> _duration;
     Ref<Delay> _alert;
+    Ref<Tween> _sliding;
     Ref<TweenPause> _blinking;
 };
 

@@ -105,6 +105,12 @@ void Challenge::reset()
     setLife(infinite() ? row().kind.lives : 0);
 }
 
+void Challenge::missOne()
+{
+    ++state().miss;
+    looseLife();
+}
+
 void Challenge::looseLife()
 {
     if (!running() || !infinite() || life() == 0 || !Main::game().running())

@@ -14,7 +14,9 @@ public:
     static constexpr std::array<int, 3> SCORE{500, 750, 1000};
 
     static void reset();
-    /// Something to take or hit was missed: an endless challenge loses a life, or ends with its last.
+    /// Something to take or hit has scrolled away: it counts as a miss and costs a life.
+    static void missOne();
+    /// An endless challenge loses a life, or ends with its last.
     static void looseLife();
 
     /// "collector", "hunter", "acrobat" or "marksman", followed by "Infinite" for an endless one.

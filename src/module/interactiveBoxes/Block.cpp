@@ -63,7 +63,7 @@ void Block::describe(Parameters<Block>& parameters)
 
 void Block::init()
 {
-    PauseObject::init();
+    Freezable::init();
     if (className() != "BlockBox")
         Log::warning("This is not BlockBox, this is : " + className());
     if (height() < MIN_SIZE)
@@ -173,7 +173,8 @@ void Block::_testRoof()
         return;
     const double bottom = _area().bottom();
     const Rect body = hero->hitBox().bounds();
-    if (hero->y() + body.y >= bottom - Physics::Y_SPEED_MAX) {
+    // The box as it is on screen: unscaled, it would eat into the tolerance that a fast rise needs.
+    if (hero->y() + body.y * hero->scaleY() >= bottom - Physics::Y_SPEED_MAX) {
         hero->send(CharacterEvent::UP_BLOCKED);
         hero->setY(bottom + body.height);
     }

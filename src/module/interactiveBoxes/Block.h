@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/animations/PauseObject.h"
+#include "kit/animations/Freezable.h"
 #include "platform/library/Parameters.h"
 
 namespace thornvale {
@@ -9,7 +9,7 @@ class Prowler;
 
 /// An unseen rectangle around its origin that the hero lands on, runs into or bumps his head against.
 /// It is the class of the symbol `BlockBox`.
-class Block : public PauseObject {
+class Block : public Freezable {
 public:
     void init();
     static void describe(Parameters<Block>& parameters);
@@ -28,10 +28,6 @@ public:
     bool solidFloor = false;
     /// It throws the hero back up, and shakes the prop that it lies in.
     bool boucing = false;
-
-protected:
-    void _pause() override { holdFrames(true); }
-    void _resume() override { holdFrames(false); }
 
 private:
     Rect _area() const;

@@ -17,7 +17,7 @@ constexpr double FALLING_SPEED = 3;
 
 void EnemyAttack::init()
 {
-    PauseObject::init();
+    Freezable::init();
     // The glim book and the cutscenes show the same moves, with no hero to hurt.
     if (!Main::game().running())
         return;

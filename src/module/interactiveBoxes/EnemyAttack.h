@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/animations/PauseObject.h"
+#include "kit/animations/Freezable.h"
 #include "platform/library/Parameters.h"
 
 namespace thornvale {
 
 /// A damage box, drawn into attack moves and projectiles. Its first touch of the hero spends it.
-class EnemyAttack : public PauseObject {
+class EnemyAttack : public Freezable {
 public:
     void init();
     static void describe(Parameters<EnemyAttack>& parameters);
@@ -16,10 +16,6 @@ public:
 
     /// A hero who falls onto the box spends it unhurt.
     bool disabledByFoot = false;
-
-protected:
-    void _pause() override { holdFrames(true); }
-    void _resume() override { holdFrames(false); }
 
 private:
     void _manage();

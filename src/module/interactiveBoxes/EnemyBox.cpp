@@ -47,7 +47,7 @@ constexpr Kind KINDS[] = {
 
 void EnemyBox::init()
 {
-    PauseObject::init();
+    Freezable::init();
     onFrame(&EnemyBox::_spawn);
     listen(Event::REMOVED, {this, &EnemyBox::_leave});
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/animations/PauseObject.h"
+#include "kit/animations/Freezable.h"
 #include "platform/library/Parameters.h"
 
 namespace thornvale {
 
 /// A place in a chunk where an enemy may stand. On its first frame it draws whether and which, and leaves.
-class EnemyBox : public PauseObject {
+class EnemyBox : public Freezable {
 public:
     void init();
     static void describe(Parameters<EnemyBox>& parameters);
@@ -32,10 +32,6 @@ public:
     bool special = false;
     /// Spawns only in survival's hardcore mode.
     bool hardcore = false;
-
-protected:
-    void _pause() override { holdFrames(true); }
-    void _resume() override { holdFrames(false); }
 
 private:
     void _spawn();

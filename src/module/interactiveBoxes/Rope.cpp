@@ -35,7 +35,7 @@ void Rope::setLastRope(Rope* rope)
 
 void Rope::init()
 {
-    PauseObject::init();
+    Freezable::init();
     if (!Main::game().hasScene())
         return;
     onFrame(&Rope::_test);

@@ -28,7 +28,7 @@ void Assassin::_react()
 
 void Assassin::_chooseAction()
 {
-    if (_hero().y() + 50 < y() + parent()->y()) {
+    if (_hero().y() + 50 < _y) {
         _play("slide", true, callback(&Assassin::_attack));
         startMove(-17, 0);
     } else {

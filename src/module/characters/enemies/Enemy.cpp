@@ -2,14 +2,13 @@
 
 #include "kit/animations/AnimationMax.h"
 #include "kit/sounds/SoundMax.h"
-#include "kit/system/Global.h"
-#include "kit/system/SystemEvent.h"
 #include "kit/utils/Maths.h"
 #include "kit/utils/Service.h"
 #include "kit/utils/VennickAPI.h"
 #include "module/Main.h"
 #include "module/characters/Projectile.h"
 #include "module/characters/Prowler.h"
+#include "module/elements/ScenePosition.h"
 #include "module/events/AwardEvent.h"
 #include "module/events/CharacterEvent.h"
 #include "module/game/Challenge.h"
@@ -24,15 +23,12 @@
 #include "module/system/Sounds.h"
 #include "module/system/StatsManager.h"
 #include "platform/core/Log.h"
-
-#include <algorithm>
-#include <cctype>
+#include "platform/display/Stage.h"
 
 namespace thornvale {
 
 namespace {
 
-constexpr int SCREEN_WIDTH = 800;
 /// The contact test comes first in a frame, for it refreshes the position that the other handlers read.
 constexpr int CONTACT_PRIORITY = 1;
 
@@ -52,7 +48,7 @@ void Enemy::init(const Spawn& spawn)
     _hitBox = make<HitBox>();
     _hitBox->setBox(*this, 0, -46, 5, 6.8);
     _runDistance = spawn.runOn;
-    _sightPointX = Maths::floor(SCREEN_WIDTH + width());
+    _sightPointX = Maths::floor(Stage::WIDTH + width());
     _special = spawn.special;
     setPosition(spawn.x, spawn.y);
     _relativeGround = y();
@@ -65,9 +61,7 @@ void Enemy::init(const Spawn& spawn)
 
 std::string Enemy::formatedName() const
 {
-    std::string name = toString();
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return Service::lowerCase(toString());
 }
 
 Prowler& Enemy::_hero()
@@ -100,9 +94,9 @@ void Enemy::_replay(std::string_view move)
 
 void Enemy::_manageCollision()
 {
-    // Without the shake of the scene, which the hero's position does not include either.
-    _x = Service::x(*this) - Global::main().x();
-    _y = Service::y(*this) - Global::main().y();
+    const Point position = scenePosition(*this);
+    _x = position.x;
+    _y = position.y;
     _killedByEnemies = false;
     if (!_recovering()) {
         _meetHero();
@@ -329,16 +323,13 @@ void Enemy::_creditKill()
     StatsManager::game().increase("enemySeen");
     StatsManager::game().increase(entry + "Killed");
     StatsManager::general().increase(entry + "Killed");
-    if (!ButtonWiki::isUnlocked("enemies", entry)) {
-        Global::stage().send(SystemEvent::NEW_DATA);
-        ButtonWiki::setNew("enemies", entry);
-    }
+    ButtonWiki::discover("enemies", entry);
 
     Missions::dispatch(AwardEvent::ENEMY_KILLED);
     Missions::dispatch("award" + toString() + "Killed");
     if (_special)
         Missions::dispatch("awardSpe" + toString() + "Killed");
-    if (_x > SCREEN_WIDTH + 10)
+    if (_x > Stage::WIDTH + 10)
         Missions::dispatch(AwardEvent::ENEMY_KILLED_FAR);
 }
 
@@ -352,7 +343,9 @@ void Enemy::_chooseDeath()
 
 void Enemy::_win()
 {
-    if (moveIs("run"))
+    // Given an end, the waiting clip would stop there, for a move does not restart itself.
+    const bool waiting = _hasMove("wait") && moveIsKind(MOVES.at("wait"));
+    if (waiting || moveIs("run"))
         _wait();
     else if (animationMax())
         animationMax()->setFunction(callback(&Enemy::_wait));

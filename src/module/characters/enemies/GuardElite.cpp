@@ -20,7 +20,7 @@ void GuardElite::_attack()
 {
     if (moveIs("attackDown") || moveIs("attackDouble"))
         return;
-    _strike(_hero().y() - 70 > y() + parent()->y() ? "attackDown" : "attackDouble");
+    _strike(_hero().y() - 70 > _y ? "attackDown" : "attackDouble");
 }
 
 } // namespace thornvale

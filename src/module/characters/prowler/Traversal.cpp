@@ -3,6 +3,7 @@
 #include "kit/sounds/SoundMax.h"
 #include "kit/utils/Maths.h"
 #include "kit/utils/Service.h"
+#include "module/elements/ScenePosition.h"
 #include "module/elements/WallRunable.h"
 #include "module/game/ScrollingManager.h"
 #include "module/game/SequenceManager.h"
@@ -105,9 +106,9 @@ void Prowler::_manageHang()
 void Prowler::_stickToRope()
 {
     const Rope* rope = Rope::lastRope();
-    if (_hasJumped || !rope || !rope->parent())
+    if (_hasJumped || !rope)
         return;
-    const Point start{rope->x() + rope->parent()->x(), rope->y() + rope->parent()->y()};
+    const Point start = scenePosition(*rope);
     const double slope = std::tan(1.02 * rope->rotation() * RADIANS_PER_DEGREE);
     setY(start.y + slope * std::abs(start.x - x()) + HANG_POINT_Y);
 }

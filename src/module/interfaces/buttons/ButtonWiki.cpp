@@ -1,5 +1,7 @@
 #include "module/interfaces/buttons/ButtonWiki.h"
 
+#include "kit/system/Global.h"
+#include "kit/system/SystemEvent.h"
 #include "kit/system/TextLanguage.h"
 #include "module/characters/enemies/Enemy.h"
 #include "module/elements/Item.h"
@@ -85,6 +87,14 @@ void ButtonWiki::setStatus(const Status& status)
             if (stateOf(category, id))
                 known[category][id] = state;
     table() = std::move(known);
+}
+
+void ButtonWiki::discover(std::string_view category, std::string_view id)
+{
+    if (isUnlocked(category, id))
+        return;
+    Global::stage().send(SystemEvent::NEW_DATA);
+    setNew(category, id);
 }
 
 void ButtonWiki::setNew(std::string_view category, std::string_view id)

@@ -23,6 +23,8 @@ public:
     /// Entries that `status` lacks are locked, and those that the book lacks are dropped.
     static void setStatus(const Status& status);
 
+    /// Opens an entry, with a notice, if it is still locked.
+    static void discover(std::string_view category, std::string_view id);
     static void setNew(std::string_view category, std::string_view id);
     static bool isNew(std::string_view category, std::string_view id);
     /// What has no entry counts as unlocked, so that meeting it announces nothing.
