@@ -1,7 +1,6 @@
 #include "platform/library/Library.h"
 
 #include "platform/core/FatalError.h"
-#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/library/Catalog.h"
 
@@ -172,7 +171,7 @@ void Library::onFault(std::function<void(const std::string&)> handler)
 void Library::fault(const std::string& message)
 {
     if (!faultHandler())
-        return Log::warning(message); // Until all the drawings are in.
+        throw FatalError(message);
     faultHandler()(message);
 }
 
