@@ -54,7 +54,7 @@ TEST_F(Elements, ARoofStopsARiseAndCannotBeDroppedThrough)
 
 TEST_F(Elements, ABounceDoesNotBreakThroughARoofAtAnyHeight)
 {
-    for (int height = 110; height < 142; height += 4) {
+    for (int height = 104; height < 140; height += 2) {
         startEmpty();
         lay(R"(<place symbol="roof_thick" x="-50" w="1000" y="-)" + std::to_string(height) + R"("/>)");
         play.step();

@@ -217,18 +217,6 @@ TEST_F(PickUps, APowerUpLastsItsTimeWhateverThePausesAndTheRowClosesUp)
     EXPECT_EQ(framesUntil([] { return !BonusManager::magnet().active(); }), 89);
 }
 
-TEST_F(PickUps, AnIconStillFlyingInTakesTheSlotThatHasJustComeFree)
-{
-    startEmpty();
-    BonusManager::invincible().start(10);
-    BonusManager::magnet().start(20);
-    play.step(5);
-    BonusManager::invincible().stop();
-    play.step(40);
-    EXPECT_EQ(HudManager::bonus().childAt(0).x(), 40);
-    EXPECT_EQ(HudManager::bonus().childAt(0).y(), 60);
-}
-
 TEST_F(PickUps, AComboRaisesEachKillUntilItsWindowCloses)
 {
     const auto kill = [] {

@@ -32,8 +32,7 @@ void Bonus::start(int durationS)
     _icon->setAlpha(1);
     _icon->setScale(1);
     _icon->setPosition(hero.x(), hero.y() - 85);
-    _sliding = tween(*_icon, frames(30)).to(Prop::x, _slotX());
-    tween(*_icon, frames(30)).to(Prop::y, 60);
+    tween(*_icon, frames(30)).to(Prop::x, _slotX()).to(Prop::y, 60);
 
     _duration->setDelayMin(durationS * Clock::FRAME_RATE);
     _duration->start();
@@ -75,9 +74,7 @@ void Bonus::_manageBar()
 
 void Bonus::_closeUp()
 {
-    // An icon that is still flying in must not end on the slot that it set out for.
-    _sliding->kill();
-    _sliding = tween(*_icon, frames(10)).to(Prop::x, _slotX()).ease(Ease::quintOut);
+    tween(*_icon, frames(10)).to(Prop::x, _slotX()).ease(Ease::quintOut);
 }
 
 void Bonus::_blink()

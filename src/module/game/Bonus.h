@@ -5,7 +5,6 @@
 namespace thornvale {
 
 class Delay;
-class Tween;
 class TweenPause;
 
 /// A power-up: it times itself and shows its icon, with the time left, in the HUD's row.
@@ -29,7 +28,6 @@ private:
     Ref<Clip> _icon;
     Ref<Delay> _duration;
     Ref<Delay> _alert;
-    Ref<Tween> _sliding;
     Ref<TweenPause> _blinking;
 };
 
