@@ -55,6 +55,24 @@ protected:
         game.learnSkillsOf(ZonesStats::lastZone());
     }
 
+    void earnEverything()
+    {
+        clearZones(10);
+        for (int zone = 1; zone <= ZonesStats::NB_ZONE; ++zone) {
+            ZonesStats::perfect()[zone] = true;
+            ZonesStats::missions()[zone] = ZonesStats::prisoners()[zone] = ALL_MARKS;
+        }
+        for (int challenge = 1; challenge <= ChallengesStats::NB_CHALLENGE; ++challenge) {
+            ChallengesStats::setStatus(challenge, Status::DONE);
+            ChallengesStats::stars()[challenge] = ALL_MARKS;
+        }
+        for (int arena = 1; arena <= ArenaStats::NB_ARENA; ++arena)
+            ArenaStats::setStatus(arena, Status::DONE);
+        StatsManager::general().set("bestSurvivalDistance", 4000);
+        StatsManager::general().set("bestSurvivalScore", 50000);
+        SurvivalStats::unlock();
+    }
+
     /// Comes back to the map as from a won zone.
     void returnFrom(int zone)
     {
@@ -132,6 +150,17 @@ TEST_F(Menus, rebindingInTheOptionsSwapsATakenKeyAndSparesTheLayoutQuestion)
     click("ButtonTuto");
     EXPECT_FALSE(game.shows("keysChoice"));
     EXPECT_FALSE(Main::game().gamePaused());
+}
+
+TEST_F(Menus, resumingDuringAKeyCaptureTakesItsPromptAway)
+{
+    startAndPause(Harness::Mode::zone, 1);
+    click("ButtonOptions");
+    click("KeyInputComp:jump", 2);
+    ASSERT_TRUE(game.showsText("PRESS A NEW KEY"));
+    game.press(Keys::escp);
+    EXPECT_TRUE(game.shows("countdown"));
+    EXPECT_FALSE(game.showsText("PRESS A NEW KEY"));
 }
 
 TEST_F(Menus, progressIsClearedOnlyOnYes)
@@ -258,6 +287,17 @@ TEST_F(Menus, theNextArenaOpensAMomentAfterItsPanel)
     EXPECT_EQ(ArenaStats::status()[2], Status::PLAYED);
 }
 
+TEST_F(Menus, anArenaEnteredDuringItsUnlockFlashIsNotLeftWhite)
+{
+    ArenaStats::setStatus(1, Status::DONE);
+    openMap();
+    click("ButtonArenas", 19);
+    click("ButtonArena:2");
+    Menu::clickMap();
+    for (const Ref<Node>& child : Screens::enterArena().children())
+        EXPECT_TRUE(child->className() != "ButtonArena" || child->filters().empty());
+}
+
 TEST_F(Menus, theHintsWaitUntilThereIsEnoughToSpend)
 {
     for (const bool enough : {false, true}) {
@@ -360,19 +400,8 @@ TEST_F(Menus, aBannerShownAgainStaysForItsFullTime)
 
 TEST_F(Menus, theLastPointBringsTheCelebrationAndTheCreditsOnce)
 {
-    clearZones(10);
-    for (int zone = 1; zone <= ZonesStats::NB_ZONE; ++zone) {
-        ZonesStats::perfect()[zone] = true;
-        ZonesStats::missions()[zone] = ZonesStats::prisoners()[zone] = {true, true, true};
-    }
-    for (int challenge = 1; challenge <= ChallengesStats::NB_CHALLENGE; ++challenge) {
-        ChallengesStats::setStatus(challenge, Status::DONE);
-        ChallengesStats::stars()[challenge] = {true, true, challenge != 1};
-    }
-    for (int arena = 1; arena <= ArenaStats::NB_ARENA; ++arena)
-        ArenaStats::setStatus(arena, Status::DONE);
-    StatsManager::general().set("bestSurvivalDistance", 4000);
-    StatsManager::general().set("bestSurvivalScore", 50000);
+    earnEverything();
+    ChallengesStats::stars()[1][2] = false;
     openMap();
     EXPECT_TRUE(game.showsText("99%"));
     EXPECT_FALSE(game.shows("congrats100"));
@@ -392,6 +421,17 @@ TEST_F(Menus, theLastPointBringsTheCelebrationAndTheCreditsOnce)
     EXPECT_FALSE(game.shows("congrats100"));
     click("ButtonEnding");
     EXPECT_TRUE(creditsRoll());
+}
+
+TEST_F(Menus, aLastPointWonInTheLastZoneIsCelebratedAfterTheEnding)
+{
+    earnEverything();
+    returnFrom(10);
+    game.step(130);
+    EXPECT_FALSE(game.shows("congrats100"));
+    click("ButtonSkip", 45);
+    EXPECT_TRUE(game.shows("congrats100"));
+    EXPECT_TRUE(game.showsText("ENDING"));
 }
 
 } // namespace

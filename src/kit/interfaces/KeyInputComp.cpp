@@ -47,6 +47,8 @@ void KeyInputComp::_removeListeners()
     Global::stage().unlisten(InterfaceEvent::UPDATE_CONTROL, {this, &KeyInputComp::_showKey});
     Global::stage().unlisten(Event::KEY_DOWN, {this, &KeyInputComp::_pressKey});
     offFrame(&KeyInputComp::_setUp);
+    // The pause key closes the options even during a capture, whose prompt would then cover the run.
+    _overlay->hide();
 }
 
 void KeyInputComp::_setUp()

@@ -109,6 +109,8 @@ private:
     static void _backToPanel(void (*openPanel)());
     static void _buildMap();
     static void _unlockNextPath();
+    /// The cutscene of a won last zone. The map's news waits until it is over.
+    static void _playEnding();
     /// Refreshes the counters and markers of the map, the shop and the skins panel.
     static void _updateInfo();
     static void _updateMapButtons();

@@ -16,6 +16,8 @@ void ButtonPadlocked::init()
 void ButtonPadlocked::_addListeners()
 {
     ButtonStage::_addListeners();
+    // An unlock's flash leaves its tint behind when the panel goes before it has faded.
+    setFilters({});
     if (id != -1 && _tryUnlock())
         delayedCall(frames(15), callback(&ButtonPadlocked::_unlock));
 }

@@ -88,16 +88,15 @@ void Menu::openMap(bool checkNewZone)
             _unlockNextPath();
         else
             _checkChallenges();
-        if (SequenceManager::zone() == ZonesStats::NB_ZONE) {
-            Sounds::stopMusics();
-            CutsceneManager::create("Outro", &_checkSurvival);
-        }
     } else {
         if (!_checkNewSkill())
             _checkChallenges();
         showRoadTo(ZonesStats::lastZone());
     }
-    _checkCongrats100();
+    if (checkNewZone && SequenceManager::zone() == ZonesStats::NB_ZONE)
+        _playEnding();
+    else
+        _checkCongrats100();
     _updateInfo();
 }
 
@@ -171,6 +170,16 @@ void Menu::_unlockNextPath()
     delayedCall(frames(85), [mask] {
         mask->remove();
         _checkNewSkill();
+    });
+}
+
+void Menu::_playEnding()
+{
+    Sounds::stopMusics();
+    CutsceneManager::create("Outro", [] {
+        _checkSurvival();
+        _checkCongrats100();
+        _updateInfo();
     });
 }
 

@@ -156,7 +156,6 @@ void Menu::_checkSurvival()
 
     displayScreen(Screens::survivalUnlocked());
     SurvivalStats::unlock();
-    _updateInfo();
 }
 
 void Menu::_checkCongrats100()
