@@ -45,7 +45,8 @@ void refresh()
         state.lastReadingMs = Clock::milliseconds();
         state.frames = 0;
     }
-    if (state.memoryField)
+    // Asking the system costs a file read, which a hidden readout is not worth.
+    if (state.memoryField && state.memoryField->alpha() > 0)
         state.memoryField->setText("Mem:" + mebibytes(Host::memoryInUse()));
 }
 

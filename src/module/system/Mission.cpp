@@ -77,6 +77,7 @@ void Mission::_count()
     ZonesStats::completeMission(_index);
     Global::stage().unlisten(_event, {this, &Mission::_count});
     Menu::displayNewMission(*this);
+    Global::stage().send(SystemEvent::MISSION_COMPLETE);
 }
 
 } // namespace thornvale

@@ -17,14 +17,8 @@ namespace thornvale {
 
 namespace {
 
-// clang-format off
-constexpr const char* ENEMIES[] = {
-    "archer", "assassin", "bandit", "berserker", "brute", "captain", "cultist", "guardelite",
-    "guard", "knight", "engineer", "mage", "marauder", "soldierelite", "soldier", "wizard"};
-constexpr const char* PICK_UPS[] = {
-    "glimon1", "glimon2", "glimon3", "purse", "cup", "lamp", "helmet", "chest", "crown", "pearl",
-    "sapphire", "emerald", "ruby", "cross", "coin", "feather", "armoritem", "projectileitem", "cloth", "flower"};
-// clang-format on
+constexpr const char* OTHER_PICK_UPS[] = {"coin",           "feather", "armoritem",
+                                          "projectileitem", "cloth",   "flower"};
 
 std::string challengeCounter(int challenge)
 {
@@ -79,7 +73,9 @@ void StatsManager::init()
         game().create(enemy + "Killed");
         general().create(enemy + "Killed");
     }
-    for (const std::string pickUp : PICK_UPS)
+    for (const std::string loot : LOOT)
+        general().create(loot + "Got");
+    for (const std::string pickUp : OTHER_PICK_UPS)
         general().create(pickUp + "Got");
     for (int challenge = 1; challenge <= ChallengesStats::NB_CHALLENGE; ++challenge)
         general().create(challengeCounter(challenge));

@@ -11,6 +11,16 @@ class Node;
 /// The counters of the current run and of the player's lifetime, and the key bindings.
 class StatsManager {
 public:
+    // clang-format off
+    /// The kinds that are counted one by one and have a page in the glim book.
+    static constexpr const char* ENEMIES[] = {
+        "archer", "assassin", "bandit", "berserker", "brute", "captain", "cultist", "engineer",
+        "guard", "guardelite", "knight", "mage", "marauder", "soldier", "soldierelite", "wizard"};
+    static constexpr const char* LOOT[] = {
+        "glimon1", "glimon2", "glimon3", "purse", "cup", "lamp", "helmet",
+        "chest", "crown", "pearl", "sapphire", "emerald", "ruby", "cross"};
+    // clang-format on
+
     static StatsTab& game();
     static StatsTab& general();
     static StatsTab& controls();

@@ -15,21 +15,15 @@ namespace thornvale {
 
 namespace {
 
-constexpr const char* ENEMIES[] = {"archer",   "assassin", "bandit",       "berserker", "brute",  "captain",
-                                   "cultist",  "guard",    "guardelite",   "engineer",  "knight", "mage",
-                                   "marauder", "soldier",  "soldierelite", "wizard"};
-constexpr const char* LOOT[] = {"glimon1", "glimon2", "glimon3", "purse",    "cup",     "lamp", "helmet",
-                                "chest",   "crown",   "pearl",   "sapphire", "emerald", "ruby", "cross"};
-
 /// The picture of entry k of a category lies on frame 10 k of its clip.
 constexpr int FRAMES_PER_ENTRY = 10;
 
 ButtonWiki::Status allLocked()
 {
     ButtonWiki::Status status;
-    for (const char* id : ENEMIES)
+    for (const char* id : StatsManager::ENEMIES)
         status["enemies"][id] = ButtonWiki::LOCK;
-    for (const char* id : LOOT)
+    for (const char* id : StatsManager::LOOT)
         status["loot"][id] = ButtonWiki::LOCK;
     return status;
 }
@@ -59,12 +53,6 @@ std::string enemyValue(const std::string& id)
 {
     const auto value = Enemy::VALUES.find(id);
     return value == Enemy::VALUES.end() ? "-" : std::to_string(value->second);
-}
-
-/// The bosses have no counter until they are first beaten.
-int lifetimeCount(const std::string& name)
-{
-    return StatsManager::general().tab().contains(name) ? StatsManager::general().getInt(name) : 0;
 }
 
 } // namespace
@@ -185,8 +173,8 @@ void ButtonWiki::_showInfo() const
     book.text("title").setText(TextLanguage::textOrId(id));
     book.text("descri").setText(TextLanguage::getText(id + "Descri"));
     book.text("value").setText(isLoot ? lootValue(id) : enemyValue(id));
-    book.text("nb").setText(std::to_string(lifetimeCount(id + (isLoot ? "Got" : "Killed"))) +
-                            (isLoot ? " collected" : " beaten"));
+    const int count = StatsManager::general().getInt(id + (isLoot ? "Got" : "Killed"));
+    book.text("nb").setText(std::to_string(count) + (isLoot ? " collected" : " beaten"));
 
     Clip& picture = book.clip(isLoot ? "iconLoot" : "iconEnemy");
     picture.stopAt(id);
