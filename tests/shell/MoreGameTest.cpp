@@ -1,9 +1,11 @@
 #include "shell/Trannel/MoreGame.h"
 
 #include "platform/display/Picture.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "shell/ShellFixture.h"
 #include "shell/Trannel/Config.h"
+#include "support/Mutator.h"
 #include "support/PictureFiles.h"
 
 #include <climits>
@@ -90,6 +92,39 @@ TEST_F(MoreGames, TheFirstFaultInTheFileStopsEverythingAfterIt)
         EXPECT_EQ(shell->adMgr() != nullptr, expected.adManager) << expected.file;
         shell->remove();
     }
+}
+
+TEST_F(MoreGames, WhateverIsDoneToTheFileTheShellDrawsAndAnswers)
+{
+    Net::setOpener([](const std::string&) {});
+    const Value entry = Value::Map{{"icon", server.serve("/icon.png", pictureFile(8, 8, 0xFFFF0000))},
+                                   {"name", "Moth Rally"},
+                                   {"bundleID", "moth"}};
+    const std::string good = R"({
+        "ads": {"unityAdsID": "v", "appID": "a", "isTest": "false", "bannerID": "b", "interID": "i",
+                "timeWait": -1, "isShow": "true"},
+        "iconConfig": {"iconCount": 3, "iconWidth": 50, "iconOffesetX": 60, "iconOffesetY": 0,
+                       "startX": 100, "startY": 100},
+        "featured": )" + entry.toJson() +
+                             R"(, "moreGames": [)" + entry.toJson() + "]}";
+
+    Renderer renderer(1);
+    int working = 0;
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        const std::string file = Mutator(seed).mutate(good);
+        SCOPED_TRACE(file);
+        launch(Host::Kind::android, file);
+        for (const char* event : {"Show_Control", "Show_Inter", "Hide_Control"}) {
+            stage.send(event);
+            Runtime::step();
+        }
+        renderer.picture();
+        for (int position = 0; Node* icon = shell->find(std::to_string(position)); ++position)
+            icon->send(Event::CLICK);
+        working += shell->adMgr() != nullptr;
+        shell->remove();
+    }
+    EXPECT_GT(working, 20) << "too few files got past the first checks to prove anything";
 }
 
 TEST_F(MoreGames, AnAnswerThatNeverEndsHoldsUpNeitherTheFramesNorTheButtons)

@@ -1,7 +1,10 @@
 #include "module/system/SaveManager.h"
 
 #include "kit/interfaces/buttons/ButtonExtLink.h"
+#include "kit/system/Settings.h"
+#include "module/Main.h"
 #include "module/characters/Prowler.h"
+#include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/SequenceManager.h"
 #include "module/interfaces/Menu.h"
@@ -17,8 +20,10 @@
 #include "module/system/SurvivalStats.h"
 #include "module/system/Upgrades.h"
 #include "module/system/ZonesStats.h"
+#include "platform/host/Input.h"
 #include "platform/store/Store.h"
 #include "playtest/Harness.h"
+#include "support/Mutator.h"
 #include "support/ScratchFolder.h"
 #include "support/WarningLog.h"
 
@@ -208,6 +213,7 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         {"ressource", R"("starsTotal":7)", R"("starsTotal":"7")", {"starsTotal"}},
         {"ressource", R"(["Armor",0,1,)", R"(["Armor",2,2,)", {"upgrades"}},
         {"ressource", R"(["Agility",1,3,)", R"(["Agility",2,1,)", {"upgrades"}},
+        {"ressource", R"(["Armor",0,1,)", R"(["Armor",0,0,)", {"upgrades"}},
         {"ressource", R"("Luck":)", R"("Charm":)", {"upgrades"}},
         {"ressource", R"(["Stab",false,)", R"(["Stab",)", {"shopItems"}},
         {"skins", R"("hobo")", R"("jet")", {"costume"}},
@@ -268,6 +274,57 @@ TEST(SaveManager, UnreadableFilesGiveAFirstStart)
                {"system", "[1,2]"},
                {"zone", "null"}});
     EXPECT_EQ(saveAll(), firstStart);
+}
+
+TEST(SaveManager, WhateverIsDoneToTheFilesEveryPanelWorksAndARunStarts)
+{
+    constexpr int SLIDE_FRAMES = 20;
+    Harness game;
+    makeProgress();
+    const Files good = saveAll();
+    Settings::setQuality("high");
+    const fs::path settingsFile = Store::open("settings/gameSettings").file();
+    const std::string goodSettings = contents(settingsFile);
+
+    const auto toMap = [] { Main::game().running() ? Menu::backToMap(true) : Menu::openMap(); };
+    const WarningLog quiet;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Mutator mutator(seed);
+        Files files = good;
+        for (auto& [store, text] : files)
+            text = mutator.mutate(text);
+        std::ofstream(settingsFile) << mutator.mutate(goodSettings);
+        startFrom(files);
+        Settings::load();
+        Menu::openMap(seed % 2 == 0);
+        game.step(90);
+        // Any notice that is still due comes now, and goes with the next opening.
+        toMap();
+
+        int opened = 0;
+        for (const char* panel :
+             {"ButtonShop", "ButtonSkins", "ButtonGlimBook", "ButtonProgress", "ButtonOptions",
+              "ButtonArenas", "ButtonChallenges", "ButtonSurvival", "ButtonZoneStandard"}) {
+            toMap();
+            game.step(SLIDE_FRAMES);
+            opened += game.click(panel);
+            game.step(SLIDE_FRAMES);
+            for (int click = 0; click < 4; ++click) {
+                if (const std::vector<Point> places = game.buttons(); !places.empty()) {
+                    Input::mouseMove(places[mutator.below(places.size())]);
+                    Input::mouseDown();
+                    Input::mouseUp();
+                }
+                game.step(2);
+            }
+        }
+        EXPECT_GE(opened, 5) << "the first five are never locked";
+
+        game.start(Harness::Mode::zone, ZonesStats::lastZone());
+        game.step(60);
+        toMap();
+    }
 }
 
 TEST(SaveManager, ARefusedWriteIsLoggedAndGoesOutWithTheNextOne)

@@ -114,10 +114,9 @@ Shape withKeysOf(const Table& model, Shape entry)
 
 Shape upgradeRow(const Upgrades::Row& initial)
 {
-    const Shape level = integer(0, initial.max);
-    return [row = record({text(), level, level, integer(0, MAX_PRICE)})](const Value& value) {
-        return row(value) && value[1].asInt() <= value[2].asInt();
-    };
+    const Shape row =
+        record({text(), integer(0, initial.max), integer(1, initial.max), integer(0, MAX_PRICE)});
+    return [row](const Value& value) { return row(value) && value[1].asInt() <= value[2].asInt(); };
 }
 
 Shape shopItemRow(const ShopItems::Row&)
