@@ -46,6 +46,7 @@ constexpr Taste ALOFT{{}, Taste::aloft};
 constexpr Taste NOTHING{};
 constexpr Taste PRISONERS{{"Prisoner"}};
 constexpr Taste CHALLENGE{{"Coin", "Feather", "Enemy"}};
+constexpr Taste MARKSMAN{{"Target"}, Taste::ammunition};
 constexpr Taste LOOT{{"Enemy", "Chest", "ArmorItem"}};
 
 constexpr Taste MISSIONS[ZonesStats::NB_ZONE][3] = {
@@ -66,6 +67,10 @@ constexpr double DEED = 100;
 constexpr double ATTRACTION_RANGE = 450;
 constexpr double FARTHEST_TARGET = 1500;
 constexpr int VALUABLE = 25;
+/// A challenge's target counts as passed from here on, however far the hero hangs back.
+constexpr double DUE_X = 240;
+/// A marksman with fewer projectiles goes out of his way for more.
+constexpr int ENOUGH_PROJECTILES = 3;
 
 const Taste& tasteFor(Goal goal)
 {
@@ -75,7 +80,7 @@ const Taste& tasteFor(Goal goal)
     case Goal::Kind::mission: return MISSIONS[zone - 1][goal.index];
     case Goal::Kind::score:
         if (Challenge::running())
-            return Challenge::getType(false) == "marksman" ? SHOOTING : CHALLENGE;
+            return Challenge::getType(false) == "marksman" ? MARKSMAN : CHALLENGE;
         return LOOT;
     default: return NOTHING;
     }
@@ -174,9 +179,7 @@ double Judge::progress() const
         points += 3 * DEED * prisonersFreed();
     else if (_goal.kind == Goal::Kind::mission)
         points += 2 * DEED * Missions::get(SequenceManager::zone(), _goal.index).current();
-    else if (Challenge::running())
-        points += DEED * Challenge::got();
-    else
+    else if (!Challenge::running())
         points += GlimonsManager::gameTotal() / 2.0;
 
     switch (_taste->feat) {
@@ -200,8 +203,28 @@ int Judge::setbacks() const
     return static_cast<int>(count);
 }
 
+bool Judge::shoots() const
+{
+    return _taste == &MARKSMAN;
+}
+
+bool Judge::passesBy() const
+{
+    return Challenge::running() &&
+           std::ranges::any_of(_targets, [this](const Target& target) { return _overdue(target); });
+}
+
+bool Judge::_overdue(const Target& target) const
+{
+    Node& node = *target.node;
+    return node.onStage() && _wants(node) && middleOf(node).x < std::max(Main::game().prowler().x(), DUE_X);
+}
+
 bool Judge::ambitious() const
 {
+    // Nothing beats a plan that passes nothing by.
+    if (Challenge::running())
+        return shoots() && HudManager::nbProj() < ENOUGH_PROJECTILES;
     const bool onlyAvoids = !_taste->forbidden.empty();
     const bool awaitsPrisoner = _goal.kind == Goal::Kind::prisoners && _targets.empty();
     return Boss::nbBoss() > 0 || !(_done() || onlyAvoids || awaitsPrisoner);
@@ -253,8 +276,14 @@ bool Judge::_wants(Node& node) const
 double Judge::closeness() const
 {
     double points = 0;
-    for (const Target& target : _targets)
-        points += DEED / 2 * std::pow(1 - target.nearest / ATTRACTION_RANGE, 2);
+    for (const Target& target : _targets) {
+        const double attraction = DEED / 2 * std::pow(1 - target.nearest / ATTRACTION_RANGE, 2);
+        // A challenge asks for everything, so hurrying gains nothing: only what is passed by counts.
+        if (!Challenge::running())
+            points += attraction;
+        else if (_overdue(target))
+            points += (shoots() ? 0 : attraction) - 2 * DEED;
+    }
     return points;
 }
 

@@ -16,12 +16,17 @@ public:
     double progress() const;
     /// How often something has happened that is worth going back to undo.
     int setbacks() const;
+    /// Whether only projectiles score.
+    bool shoots() const;
+    /// Whether a challenge's target lies behind the hero, not yet counted as missed.
+    bool passesBy() const;
     /// Whether anything is left to do but to stay alive.
     bool ambitious() const;
 
     /// Picks what the hero should get close to from here on, and forgets how close he has been.
     void chooseTargets();
     /// Points for having come close to the targets, which leads the search to what it has not yet reached.
+    /// In a challenge, a loss for each target passed by, the smaller the closer he came.
     double closeness() const;
 
     struct Taste;
@@ -33,6 +38,7 @@ private:
     };
 
     bool _done() const;
+    bool _overdue(const Target& target) const;
     bool _wants(Node& node) const;
     void _collectTargets(Node& node, int depth);
     void _watchStreak(double streak, double worthKeeping);

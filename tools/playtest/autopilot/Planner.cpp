@@ -17,6 +17,8 @@ namespace {
 
 constexpr int TRIES_FOR_GAIN = 14;
 constexpr int TRIES_IN_DANGER = 40;
+/// The moves before a target that decide whether it is taken.
+constexpr int APPROACH = 12;
 
 constexpr double DEATH = 1e6;
 constexpr double SETBACK = 600;
@@ -43,7 +45,8 @@ void Planner::think()
     const int wanted = _judge.ambitious() ? TRIES_FOR_GAIN * _effort : _effort;
     Outcome best = _try(_plan);
     for (int tries = 0; tries < (best.harmless ? wanted : TRIES_IN_DANGER * _effort); ++tries) {
-        const Plan variation = _vary(_plan);
+        const bool mends = best.passedAt >= 0 && _below(4) > 0;
+        const Plan variation = mends ? _mend(_plan, best.passedAt) : _vary(_plan);
         if (variation == _plan)
             continue;
         if (const Outcome outcome = _try(variation); outcome.value > best.value) {
@@ -80,12 +83,18 @@ Planner::Outcome Planner::_play(const Plan& plan)
     double value = 0;
     double weight = 1;
     double before = standing();
-    for (const Held held : plan) {
+    int passedAt = -1;
+    for (int move = 0; move < HORIZON; ++move) {
+        const Held held = plan[move];
         _controls.hold(held);
         Runtime::step(Controls::FRAMES_A_MOVE);
         if (hero.dead() || hero.y() > Physics::GROUND_Y + 60)
             return {value - DEATH * weight, false};
         _judge.observe();
+        if (!_judge.passesBy())
+            passedAt = -1;
+        else if (passedAt < 0)
+            passedAt = move;
         // A cutscene, which pauses the run, empties the armor: that is no loss.
         const double now = game.gamePaused() ? std::max(standing(), before) : standing();
         value += (now - before) * weight - (held & ~DIRECTIONS ? 0.2 : 0) - std::abs(hero.x() - HOME_X) / 400;
@@ -95,7 +104,8 @@ Planner::Outcome Planner::_play(const Plan& plan)
             break;
     }
     const double cornered = std::max(CORNERED_X - hero.x(), 0.0);
-    return {value + _judge.closeness() - 5 * cornered, harm() <= harmBefore && hero.x() > 20};
+    return {value + _judge.closeness() - 5 * cornered, harm() <= harmBefore && hero.x() > 20 && passedAt < 0,
+            passedAt};
 }
 
 Planner::Plan Planner::_vary(Plan plan)
@@ -119,6 +129,29 @@ Planner::Plan Planner::_vary(Plan plan)
         while (_below(2) == 0)
             _addGesture(plan, std::min(start + _below(8), HORIZON - 1));
     }
+    return plan;
+}
+
+/// Varies only the moves that lead up to a target that the plan passes by.
+Planner::Plan Planner::_mend(Plan plan, int passedAt)
+{
+    const int start = std::max(passedAt - 1 - _below(APPROACH), 0);
+    const auto press = [&plan](int at, Control control) {
+        if (at > 0 && at < HORIZON)
+            plan[at - 1] &= static_cast<Held>(~control);
+        if (at < HORIZON)
+            plan[at] |= control;
+    };
+    if (_below(2) == 0)
+        std::fill(plan.begin() + start, plan.end(), 0);
+
+    const int jumps = _below(3);
+    for (int jump = 0; jump < jumps; ++jump)
+        press(start + 2 * jump, JUMP);
+    if (_judge.shoots())
+        press(start + _below(1 + 2 * jumps), THROW);
+    else if (jumps == 0 || _below(3) == 0)
+        _addGesture(plan, std::min(start + 2 * jumps, HORIZON - 1));
     return plan;
 }
 

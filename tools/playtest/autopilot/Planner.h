@@ -28,11 +28,14 @@ private:
     struct Outcome {
         double value;
         bool harmless;
+        /// The move since which a target has lain behind the hero, or -1.
+        int passedAt = -1;
     };
 
     Outcome _try(const Plan& plan);
     Outcome _play(const Plan& plan);
     Plan _vary(Plan plan);
+    Plan _mend(Plan plan, int passedAt);
     void _addGesture(Plan& plan, int start);
     int _below(int bound) { return static_cast<int>(_random() % bound); }
 
