@@ -2,6 +2,7 @@
 
 #include "module/Main.h"
 #include "module/characters/Hand.h"
+#include "module/characters/Projectile.h"
 #include "module/characters/Prowler.h"
 #include "module/characters/enemies/Boss.h"
 #include "module/elements/Item.h"
@@ -100,6 +101,26 @@ Point middleOf(const Node& node)
 {
     const Rect bounds = node.stageBounds();
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+/// Dark Vorn's staff, which hurts him when it is touched.
+bool isStaff(const Ref<Node>& node)
+{
+    const Projectile* projectile = node->as<Projectile>();
+    return projectile && projectile->reflectable() && !projectile->hasCollide();
+}
+
+/// For most of a fight there is nothing to do but dodge, which takes far less searching.
+bool bossCanBeHurt()
+{
+    const Game& game = Main::game();
+    const bool wayUp = !game.sequences().children().empty();
+    const auto inReach = [wayUp](const Ref<Node>& node) {
+        const Boss* boss = node->as<Boss>();
+        return boss && boss->exposed() && boss->x() < 900 && (wayUp || boss->y() > 400);
+    };
+    return std::ranges::any_of(game.boss().children(), inReach) ||
+           std::ranges::any_of(game.projectiles().children(), isStaff);
 }
 
 } // namespace
@@ -225,9 +246,11 @@ bool Judge::ambitious() const
     // Nothing beats a plan that passes nothing by.
     if (Challenge::running())
         return shoots() && HudManager::nbProj() < ENOUGH_PROJECTILES;
+    if (Boss::nbBoss() > 0)
+        return bossCanBeHurt();
     const bool onlyAvoids = !_taste->forbidden.empty();
     const bool awaitsPrisoner = _goal.kind == Goal::Kind::prisoners && _targets.empty();
-    return Boss::nbBoss() > 0 || !(_done() || onlyAvoids || awaitsPrisoner);
+    return !(_done() || onlyAvoids || awaitsPrisoner);
 }
 
 bool Judge::_done() const
@@ -243,6 +266,9 @@ void Judge::chooseTargets()
     if (!_done())
         _collectTargets(Main::game().sequences(), 3);
     _collectTargets(Main::game().boss(), 1);
+    for (const Ref<Node>& projectile : Main::game().projectiles().children())
+        if (isStaff(projectile))
+            _targets.push_back({projectile, ATTRACTION_RANGE});
 }
 
 void Judge::_collectTargets(Node& node, int depth)
@@ -263,8 +289,10 @@ bool Judge::_wants(Node& node) const
     const auto seeks = [this](std::string_view symbol) {
         return std::ranges::count(_taste->seeks, symbol) > 0;
     };
+    if (const Boss* boss = node.as<Boss>())
+        return boss->exposed();
     if (const Enemy* enemy = node.as<Enemy>())
-        return !enemy->dead() && (node.as<Boss>() || seeks("Enemy") || seeks(node.className()));
+        return !enemy->dead() && (seeks("Enemy") || seeks(node.className()));
     if (const Element* element = node.as<Element>(); element && !element->enabled())
         return false;
     if (const Item* item = node.as<Item>();

@@ -17,6 +17,8 @@ public:
     /// One hit, outside the contact test.
     void forceHit() { _getHit(); }
 
+    /// Whether the hero's touch would count now.
+    bool exposed() const { return !dead() && !_recovering() && _canBeHitClose(); }
     int life() const { return _life; }
     int lifeMax() const { return _lifeMax; }
 
