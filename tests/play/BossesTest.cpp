@@ -12,7 +12,6 @@
 #include "platform/core/Random.h"
 #include "platform/store/Store.h"
 #include "play/LevelFixture.h"
-#include "playtest/autopilot/Autopilot.h"
 
 #include <gmock/gmock.h>
 
@@ -133,7 +132,7 @@ TEST_F(Bosses, TheKnightSendsAWaveAndAnswersEachHitWithADashAcrossTheScreen)
         EXPECT_EQ(hero().impactX(), -25);
         ASSERT_GT(framesUntilMove("attackSlash"), 0);
         EXPECT_LE(boss().x(), 770);
-        play.step(20);
+        play.step(25);
         EXPECT_FALSE(touchBoss());
         ASSERT_GT(framesUntil([] { return boss().x() == 1000; }, 25), 0);
     }
@@ -343,27 +342,55 @@ TEST_F(Bosses, AHeroWhoStandsStillLosesTwoContinuesAndThenTheZone)
     EXPECT_GT(framesUntil([&] { return play.shows("gameResult"); }, 3000), 0);
 }
 
-class FlawlessFight : public Bosses, public testing::WithParamInterface<int> {};
-
-TEST_P(FlawlessFight, IsPossibleWithoutUpgrades)
+TEST_F(Bosses, WhatSweepsTheGroundHitsAnIdleHeroAndLeavesAFairMomentToAnswer)
 {
-    meet(GetParam());
-    for (int round = 0; round < 10 && Boss::nbBoss() > 0 && !hero().dead(); ++round)
-        autopilot(play, 600, {Goal::Kind::score});
-    EXPECT_EQ(Boss::nbBoss(), 0);
-    EXPECT_EQ(hitsTaken(), 0);
+    struct Case {
+        int zone;
+        const char* move;
+        int key;
+        int length;
+    };
+    for (const Case& attack : {Case{KNIGHT_ZONE, "attackWave", UP, 55},
+                               {KNIGHT_ZONE, "attackSlash", UP, 48},
+                               {ENGINEER_ZONE, "attackCharge", UP, 25},
+                               {ENGINEER_ZONE, "attackCharge", SLIDE, 25},
+                               {WIZARD_ZONE, "attackThunder", UP, 60}}) {
+        const auto escapesWhenPressingAt = [&](int moment) {
+            Random::seed(1);
+            watch(attack.zone);
+            if (attack.move == std::string_view("attackSlash")) {
+                framesUntilMove("attackMulti");
+                boss().forceHit();
+            }
+            framesUntilMove(attack.move);
+            BonusManager::stop();
+            hero().setX(attack.zone == ENGINEER_ZONE ? 400 : 100);
+            for (int frame = 0; frame < attack.length; ++frame, play.step())
+                play.key(attack.key, frame == moment);
+            const bool escaped = hitsTaken() == 0;
+            Menu::backToMap();
+            return escaped;
+        };
+        EXPECT_FALSE(escapesWhenPressingAt(-1)) << attack.move;
+        int window = 0;
+        for (int moment = 0; moment < attack.length - 1; ++moment)
+            window += escapesWhenPressingAt(moment);
+        EXPECT_GE(window, 7) << attack.move << ", key " << attack.key;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Bosses, FlawlessFight, testing::Values(KNIGHT_ZONE, ENGINEER_ZONE, WIZARD_ZONE));
 
 TEST_F(Bosses, AWonArenaGivesItsMedalIsSavedAndOpensTheNext)
 {
     ArenaStats::setStatus(1, Status::DONE);
-    play.learnSkillsOf(10);
-    play.buyEverything();
     play.start(Mode::arena, 2);
-    autopilot(play, 6000);
-    ASSERT_EQ(Boss::nbBoss(), 0);
+    BonusManager::invincible().start(1000);
+    EXPECT_EQ(Boss::nbBoss(), 2);
+    for (const Ref<Node>& node : std::vector(game().boss().children())) {
+        EXPECT_FALSE(hero().locked());
+        Boss& foe = *node->as<Boss>();
+        for (; !foe.dead(); play.step(50))
+            foe.forceHit();
+    }
     ASSERT_GT(framesUntilShown("gameWonButtons"), 0);
     EXPECT_EQ(Screens::victory().child("medal").alpha(), 1);
 

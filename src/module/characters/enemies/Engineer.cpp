@@ -115,6 +115,8 @@ void Engineer::_displayAlert()
 {
     _chargeDirection = Maths::isEven(_life) ? 1 : -1;
     _chargeAlert = create("NewAlert");
+    // At its size in the menus it would be lost behind the hero.
+    _chargeAlert->setScale(2);
     Main::game().effects().addChild(_chargeAlert).setPosition(CENTER_X - 350 * _chargeDirection, CHARGE_Y);
     Sounds::engineerAlert().read(0.65, 80);
 }
