@@ -12,14 +12,14 @@ endforeach()
 # Copies a font under the name that the game knows it by.
 function(bundle_font name file)
   find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES
-            opentype/yanone-kaffeesatz opentype/comic-neue opentype/lobster truetype/dejavu)
+            opentype/yanone-kaffeesatz opentype/lobster truetype/dejavu)
   configure_file(${FONT_${name}} ${THORNVALE_DATA_DIR}/fonts/${name}.font COPYONLY)
 endfunction()
 
 bundle_font(Mouse YanoneKaffeesatz-Bold.otf)
 bundle_font(Verdana DejaVuSans.ttf)
 bundle_font(Jolly lobster.otf)
-bundle_font(EstrangeloEdessa ComicNeue-Bold.otf)
+bundle_font(EstrangeloEdessa YanoneKaffeesatz-Bold.otf)
 
 add_custom_target(assets)
 if(THORNVALE_PREBUILT_SOUNDS)

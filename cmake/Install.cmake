@@ -16,7 +16,7 @@ install(FILES packaging/thornvale.png DESTINATION share/icons/hicolor/256x256/ap
 install(FILES README.md DESTINATION share/doc/thornvale)
 
 # The fonts and the instruments travel with the game, so their licences do too.
-foreach(package fonts-yanone-kaffeesatz fonts-dejavu-core fonts-lobster fonts-comic-neue
+foreach(package fonts-yanone-kaffeesatz fonts-dejavu-core fonts-lobster
                 musescore-general-soundfont-small)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/thornvale/licences
           RENAME ${package}.txt OPTIONAL)

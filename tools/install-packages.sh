@@ -7,7 +7,7 @@ libraries="libsdl2-dev libsdl2-image-dev libcairo2-dev libfreetype-dev librsvg2-
     libopenal-dev libsndfile1-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev"
 sound="abcmidi fluidsynth musescore-general-soundfont-small sox"
-fonts="fonts-yanone-kaffeesatz fonts-dejavu-core fonts-comic-neue fonts-lobster"
+fonts="fonts-yanone-kaffeesatz fonts-dejavu-core fonts-lobster"
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system. The build needs the equivalents of:" $tools $libraries $sound $fonts "$@" >&2
