@@ -11,9 +11,9 @@ endforeach()
 
 # Copies a font under the name that the game knows it by.
 function(bundle_font name file)
-  find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES
+  find_file(FONT_${file} ${file} REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES
             opentype/yanone-kaffeesatz opentype/lobster truetype/dejavu)
-  configure_file(${FONT_${name}} ${THORNVALE_DATA_DIR}/fonts/${name}.font COPYONLY)
+  configure_file(${FONT_${file}} ${THORNVALE_DATA_DIR}/fonts/${name}.font COPYONLY)
 endfunction()
 
 bundle_font(Mouse YanoneKaffeesatz-Bold.otf)
