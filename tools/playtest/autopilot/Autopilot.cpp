@@ -6,7 +6,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
+#include "platform/library/Library.h"
 #include "platform/store/Store.h"
+#include "playtest/autopilot/Fork.h"
 #include "playtest/autopilot/Judge.h"
 #include "playtest/autopilot/Planner.h"
 
@@ -40,6 +42,8 @@ public:
 
     std::vector<Held> run()
     {
+        // Or every copy would read the same clips again.
+        Library::check();
         _controls.sitOut();
         for (bool searching = true; searching;) {
             const std::optional<Leg> leg = _fork.run([this] { return _explore(); });
@@ -163,12 +167,12 @@ std::vector<Held> autopilot(Harness& game, int frames, Goal goal)
     if (Controls::runIsOver())
         return {};
     if (!recorder())
-        return Search(game, frames, goal).run();
+        return std::make_unique<Search>(game, frames, goal)->run();
 
     const std::string file = recorder()->prefix + "." + std::to_string(++recorder()->calls);
     if (std::ifstream tape(file, std::ios::binary); tape && recorder()->mode == Tape::replay)
         return replay(game, tape);
-    std::vector<Held> moves = Search(game, frames, goal).run();
+    std::vector<Held> moves = std::make_unique<Search>(game, frames, goal)->run();
     std::ofstream tape(file, std::ios::binary);
     std::ranges::copy(moves, std::ostreambuf_iterator<char>(tape));
     return moves;

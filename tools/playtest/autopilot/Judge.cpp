@@ -10,6 +10,7 @@
 #include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/SequenceManager.h"
+#include "module/game/Survival.h"
 #include "module/interactiveBoxes/Block.h"
 #include "module/interfaces/HudManager.h"
 #include "module/system/Mission.h"
@@ -201,7 +202,7 @@ double Judge::progress() const
     else if (_goal.kind == Goal::Kind::mission)
         points += 2 * DEED * Missions::get(SequenceManager::zone(), _goal.index).current();
     else if (!Challenge::running())
-        points += GlimonsManager::gameTotal() / 2.0;
+        points += GlimonsManager::gameTotal() / 2.0 + DEED / 4 * GlimonsManager::combo();
 
     switch (_taste->feat) {
     case Taste::ammunition: return points + DEED / 3 * HudManager::nbProj();
@@ -219,7 +220,7 @@ int Judge::setbacks() const
     double count = _lostChances;
     if (!_taste->forbidden.empty())
         count += runCounter(_taste->forbidden);
-    if (_goal.kind == Goal::Kind::score)
+    if (_goal.kind == Goal::Kind::score && !Survival::running())
         count += Challenge::running() ? Challenge::miss() : runCounter("nbHitTaken");
     return static_cast<int>(count);
 }
@@ -241,16 +242,20 @@ bool Judge::_overdue(const Target& target) const
     return node.onStage() && _wants(node) && middleOf(node).x < std::max(Main::game().prowler().x(), DUE_X);
 }
 
-bool Judge::ambitious() const
+int Judge::eagerness() const
 {
+    constexpr int IDLE = 1, STEADY = 5, KEEN = 14;
     // Nothing beats a plan that passes nothing by.
     if (Challenge::running())
-        return shoots() && HudManager::nbProj() < ENOUGH_PROJECTILES;
+        return shoots() && HudManager::nbProj() < ENOUGH_PROJECTILES ? KEEN : IDLE;
     if (Boss::nbBoss() > 0)
-        return bossCanBeHurt();
+        return bossCanBeHurt() ? KEEN : IDLE;
     const bool onlyAvoids = !_taste->forbidden.empty();
     const bool awaitsPrisoner = _goal.kind == Goal::Kind::prisoners && _targets.empty();
-    return !(_done() || onlyAvoids || awaitsPrisoner);
+    if (_done() || onlyAvoids || awaitsPrisoner)
+        return IDLE;
+    // Survival pays for lasting more than for perfection.
+    return Survival::running() ? STEADY : KEEN;
 }
 
 bool Judge::_done() const

@@ -20,8 +20,8 @@ public:
     bool shoots() const;
     /// Whether a challenge's target lies behind the hero, not yet counted as missed.
     bool passesBy() const;
-    /// Whether anything is left to do but to stay alive.
-    bool ambitious() const;
+    /// How many variations of a safe plan are worth trying for the goal's sake.
+    int eagerness() const;
 
     /// Picks what the hero should get close to from here on, and forgets how close he has been.
     void chooseTargets();

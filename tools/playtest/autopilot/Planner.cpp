@@ -5,7 +5,6 @@
 #include "module/game/Game.h"
 #include "module/system/Physics.h"
 #include "module/system/StatsManager.h"
-#include "platform/core/FatalError.h"
 #include "platform/host/Runtime.h"
 #include "playtest/autopilot/Judge.h"
 
@@ -15,7 +14,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int TRIES_FOR_GAIN = 14;
 constexpr int TRIES_IN_DANGER = 40;
 /// The moves before a target that decide whether it is taken.
 constexpr int APPROACH = 12;
@@ -42,7 +40,8 @@ void Planner::think()
     if (Main::game().prowler().locked())
         return;
     _judge.chooseTargets();
-    const int wanted = _judge.ambitious() ? TRIES_FOR_GAIN * _effort : _effort;
+    const int wanted = _judge.eagerness() * _effort;
+    _snapshot.take();
     Outcome best = _try(_plan);
     for (int tries = 0; tries < (best.harmless ? wanted : TRIES_IN_DANGER * _effort); ++tries) {
         const bool mends = best.passedAt >= 0 && _below(4) > 0;
@@ -66,10 +65,9 @@ Held Planner::next()
 
 Planner::Outcome Planner::_try(const Plan& plan)
 {
-    const std::optional<Outcome> outcome = _fork.run([&] { return _play(plan); });
-    if (!outcome)
-        throw FatalError("the game crashed while the autopilot looked ahead");
-    return *outcome;
+    const Outcome outcome = _play(plan);
+    _snapshot.restore();
+    return outcome;
 }
 
 Planner::Outcome Planner::_play(const Plan& plan)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "playtest/autopilot/Controls.h"
-#include "playtest/autopilot/Fork.h"
+#include "playtest/autopilot/Snapshot.h"
 
 #include <array>
 #include <random>
@@ -10,7 +10,8 @@ namespace thornvale {
 
 class Judge;
 
-/// Keeps a plan for the next few seconds, and improves it by trying variations in snapshots of the game.
+/// Keeps a plan for the next few seconds, and improves it by trying variations and taking them back.
+/// The controls and the judge must be on the heap, so that they go back with the game.
 class Planner {
 public:
     static constexpr int HORIZON = 20;
@@ -44,7 +45,7 @@ private:
     std::mt19937 _random;
     int _effort;
     Plan _plan{};
-    Fork<Outcome> _fork;
+    Snapshot _snapshot;
 };
 
 } // namespace thornvale
