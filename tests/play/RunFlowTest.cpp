@@ -140,6 +140,18 @@ TEST_F(RunFlow, AFallenHeroIsNotCarriedIntoTheDive)
     EXPECT_FALSE(game().pauseLocked());
 }
 
+TEST_F(RunFlow, OnlyALossWithoutAResultPanelHasAHeadline)
+{
+    using enum Harness::Mode;
+    for (const auto& [mode, headline] :
+         {std::pair{challenge, true}, {zone, false}, {arena, true}, {survival, false}}) {
+        startEmpty(mode, 1);
+        die();
+        ASSERT_GT(framesUntilShown("gameFailedButtons"), 0);
+        EXPECT_EQ(play.showsText("DEFEATED"), headline);
+    }
+}
+
 TEST_F(RunFlow, ABossFightCanBeContinuedTwice)
 {
     startEmpty(4);

@@ -88,6 +88,7 @@ void Game::displayResultButtons(bool failed)
 {
     Screens::gameWonButtons().hide();
     Screens::gameFailedButtons().hide();
+    Screens::gameFailedButtons().child("headline").setVisible(Arena::running() || Challenge::running());
     _offer(failed || Survival::running() ? Screens::gameFailedButtons() : Screens::gameWonButtons());
 }
 
