@@ -5,6 +5,7 @@
 #include "module/system/ZonesStats.h"
 #include "platform/core/FatalError.h"
 #include "platform/host/Input.h"
+#include "platform/library/Library.h"
 #include "platform/render/Renderer.h"
 #include "playtest/Harness.h"
 #include "playtest/autopilot/Autopilot.h"
@@ -113,6 +114,9 @@ Figures measure(const Scene& scene, double scale, const Moves& moves)
     Renderer renderer(scale, Renderer::Pace::live);
     Image picture = renderer.picture();
     figures.start = milliseconds() - last;
+
+    // The window does this in the spare time of the title screen.
+    Library::check();
 
     std::vector<double> times;
     game.afterFrame = [&] {

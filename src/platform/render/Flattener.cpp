@@ -162,16 +162,14 @@ Raster Flattener::_paintLayer(const Node& node, const Rect& area, std::span<cons
 {
     Raster layer(area, {1, 1});
     const Point shift{-layer.area().x, -layer.area().y};
-    {
+    paintSprites(surfaceOf(layer.image), content, shift, _options.smooth);
+    if (!mask.empty()) {
+        Raster stencil(area, {1, 1});
+        paintSprites(surfaceOf(stencil.image), mask, shift, _options.smooth);
         const Context context = contextOf(surfaceOf(layer.image));
-        paintSprites(context.get(), content, shift, _options.smooth);
-        if (!mask.empty()) {
-            cairo_push_group_with_content(context.get(), CAIRO_CONTENT_ALPHA);
-            paintSprites(context.get(), mask, shift, _options.smooth);
-            cairo_pop_group_to_source(context.get());
-            cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_IN);
-            cairo_paint(context.get());
-        }
+        cairo_set_source_surface(context.get(), stencil.surface(), 0, 0);
+        cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_IN);
+        cairo_paint(context.get());
     }
     for (const Filter& filter : node.filters())
         applyFilter(layer.image, filter, _options.filters);

@@ -69,7 +69,7 @@ void Renderer::_paint(const Target& target)
                                                               CAIRO_FORMAT_ARGB32, target.width,
                                                               target.height, target.stride),
                           &cairo_surface_destroy);
-    paintSprites(contextOf(surface).get(), _sprites, {}, quality != Quality::low);
+    paintSprites(surface, _sprites, {}, quality != Quality::low);
     _store->endFrame();
 }
 

@@ -1,24 +1,54 @@
 #include "platform/render/Sprite.h"
 
-namespace thornvale {
+#include "platform/render/Resample.h"
 
-void paintSprites(cairo_t* cairo, std::span<const Sprite> sprites, Point shift, bool smooth)
+namespace thornvale {
+namespace {
+
+/// Cairo is quick to copy, and to stretch at full strength or without smoothing.
+bool suitsCairo(const Sprite& sprite, bool smooth)
 {
+    const Matrix& m = sprite.matrix;
+    const bool upright = m.b == 0 && m.c == 0;
+    return !sprite.raster || !smooth || (upright && m.a > 0 && (sprite.alpha == 1 || (m.a == 1 && m.d == 1)));
+}
+
+void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
+{
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cairo, &matrix);
+    if (const Raster* raster = sprite.raster) {
+        cairo_set_source_surface(cairo, raster->surface(), raster->left, raster->top);
+        // Cairo's default filter is several times slower than either.
+        cairo_pattern_set_filter(cairo_get_source(cairo),
+                                 smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cairo, sprite.alpha);
+    } else {
+        cairo_set_source_rgba(cairo, (sprite.color >> 16) / 255.0, (sprite.color >> 8 & 0xff) / 255.0,
+                              (sprite.color & 0xff) / 255.0, sprite.alpha);
+        cairo_rectangle(cairo, sprite.box.x, sprite.box.y, sprite.box.width, sprite.box.height);
+        cairo_fill(cairo);
+    }
+}
+
+} // namespace
+
+void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth)
+{
+    cairo_surface_t* surface = target.get();
+    const PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                         cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                         cairo_image_surface_get_stride(surface) / 4};
+    const Context context = contextOf(target);
     for (const Sprite& sprite : sprites) {
-        const Matrix& m = sprite.matrix;
-        const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx + shift.x, m.ty + shift.y};
-        cairo_set_matrix(cairo, &matrix);
-        if (const Raster* raster = sprite.raster) {
-            cairo_set_source_surface(cairo, raster->surface(), raster->left, raster->top);
-            // Cairo's default filter is several times slower than either.
-            cairo_pattern_set_filter(cairo_get_source(cairo),
-                                     smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-            cairo_paint_with_alpha(cairo, sprite.alpha);
+        const Matrix matrix = Matrix{.tx = shift.x, .ty = shift.y} * sprite.matrix;
+        if (suitsCairo(sprite, smooth)) {
+            paint(context.get(), sprite, matrix, smooth);
         } else {
-            cairo_set_source_rgba(cairo, (sprite.color >> 16) / 255.0, (sprite.color >> 8 & 0xff) / 255.0,
-                                  (sprite.color & 0xff) / 255.0, sprite.alpha);
-            cairo_rectangle(cairo, sprite.box.x, sprite.box.y, sprite.box.width, sprite.box.height);
-            cairo_fill(cairo);
+            const Rect area = sprite.raster->area();
+            cairo_surface_flush(surface);
+            resample(sprite.raster->image, matrix * Matrix{.tx = area.x, .ty = area.y}, sprite.alpha, view);
+            cairo_surface_mark_dirty(surface);
         }
     }
 }

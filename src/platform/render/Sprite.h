@@ -21,6 +21,6 @@ struct Sprite {
 };
 
 /// Paints sprites in order, each moved by `shift`.
-void paintSprites(cairo_t* cairo, std::span<const Sprite> sprites, Point shift, bool smooth);
+void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth);
 
 } // namespace thornvale

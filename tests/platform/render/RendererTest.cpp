@@ -75,6 +75,19 @@ TEST_P(RendererTest, MasksAndColoursApplyToWhatIsInside)
     EXPECT_EQ(at(5, 5), GREEN);
 }
 
+TEST_P(RendererTest, TurnedAndTranslucentThingsBlendWithWhatIsBelow)
+{
+    scene("<place symbol='testBlue' scale='3'/>"
+          "<place symbol='testRed' x='30' y='-10' rotation='45'/>"
+          "<place symbol='testRed' x='50' y='30' scaleX='-1' alpha='0.5'/>");
+    EXPECT_EQ(at(30, 5), RED);
+    EXPECT_EQ(at(20, 14), BLUE) << "in the turned square's bounding box only";
+    const std::uint32_t mixed = at(40, 40);
+    EXPECT_EQ(mixed >> 24, 0xffU);
+    EXPECT_NEAR(mixed >> 16 & 0xff, 128, 2);
+    EXPECT_NEAR(mixed & 0xff, 128, 2);
+}
+
 TEST_P(RendererTest, AThingShrunkToNothingDoesNotSpoilTheFrame)
 {
     Clip& clip =

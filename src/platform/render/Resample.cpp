@@ -1,0 +1,104 @@
+#include "platform/render/Resample.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace thornvale {
+namespace {
+
+/// Two pixels side by side: as they are stored, and with room to multiply each channel.
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+
+/// Positions in the image are fixed-point numbers; weights run from 0 to 256.
+constexpr int FRACTION_BITS = 16;
+constexpr double UNIT = 1 << FRACTION_BITS;
+
+Pair widen(std::uint64_t pixels)
+{
+    return std::bit_cast<Pair>(__builtin_shufflevector(std::bit_cast<PairBytes>(pixels), PairBytes{}, 0, 8, 1,
+                                                       9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15));
+}
+
+/// The pixels at x and x + 1 of a row; beyond the image there is nothing.
+std::uint64_t pairNearEdge(const Image& image, std::int64_t x, std::int64_t y)
+{
+    const auto at = [&](std::int64_t column) -> std::uint64_t {
+        const bool inside = column >= 0 && column < image.width && y >= 0 && y < image.height;
+        return inside ? image.pixels[y * image.width + column] : 0;
+    };
+    return at(x) | at(x + 1) << 32;
+}
+
+std::uint32_t blend(std::uint64_t upper, std::uint64_t lower, std::uint16_t right, std::uint16_t down,
+                    std::uint16_t opacity, std::uint32_t below)
+{
+    const auto rest = [](std::uint16_t weight) { return static_cast<std::uint16_t>(256 - weight); };
+    const Pair column = (widen(upper) * rest(down) + widen(lower) * down) >> 8;
+    const Pair swapped = __builtin_shufflevector(column, column, 4, 5, 6, 7, 0, 1, 2, 3);
+    const Pair source = (((column * rest(right) + swapped * right) >> 8) * opacity) >> 8;
+    const Pair cover = __builtin_shufflevector(source, source, 3, 3, 3, 3, 3, 3, 3, 3);
+    const Pair result = source + ((widen(below) * (256 - cover)) >> 8);
+    return static_cast<std::uint32_t>(
+        std::bit_cast<std::uint64_t>(__builtin_convertvector(result, PairBytes)));
+}
+
+/// Narrows [from, to) to the steps at which `start + step * slope` touches a run of `size` pixels.
+void narrow(double& from, double& to, double start, double slope, int size)
+{
+    if (std::abs(slope) < 1e-9) {
+        to = start > -1 && start < size ? to : from;
+        return;
+    }
+    const double first = (-1 - start) / slope;
+    const double last = (size - start) / slope;
+    from = std::max(from, std::ceil(std::min(first, last)));
+    to = std::min(to, std::ceil(std::max(first, last)));
+}
+
+} // namespace
+
+void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target)
+{
+    const Rect extent = toTarget.apply(Rect{-0.5, -0.5, image.width + 1.0, image.height + 1.0})
+                            .intersected({0, 0, 1.0 * target.width, 1.0 * target.height});
+    const Matrix toImage = toTarget.inverted();
+    const auto opacity = static_cast<std::uint16_t>(std::lround(alpha * 256));
+    const std::int64_t stepU = std::llround(toImage.a * UNIT), stepV = std::llround(toImage.b * UNIT);
+    const std::uint32_t* pixels = image.pixels.data();
+    const std::int64_t width = image.width, height = image.height;
+
+    for (int y = static_cast<int>(extent.y); y < extent.bottom() && y < target.height; ++y) {
+        // From the middle of the row's first pixel, measured from the middle of the image's first.
+        const Point middle = toImage.apply(Point{0.5, y + 0.5});
+        const Point start{middle.x - 0.5, middle.y - 0.5};
+        double from = 0, to = target.width;
+        narrow(from, to, start.x, toImage.a, image.width);
+        narrow(from, to, start.y, toImage.b, image.height);
+        if (from >= to)
+            continue;
+
+        std::int64_t u = std::llround((start.x + from * toImage.a) * UNIT);
+        std::int64_t v = std::llround((start.y + from * toImage.b) * UNIT);
+        std::uint32_t* row = target.pixels + y * target.stride;
+        for (int x = static_cast<int>(from), end = static_cast<int>(to); x < end;
+             ++x, u += stepU, v += stepV) {
+            const std::int64_t left = u >> FRACTION_BITS, top = v >> FRACTION_BITS;
+            std::uint64_t upper = 0, lower = 0;
+            if (left >= 0 && left < width - 1 && top >= 0 && top < height - 1) {
+                std::memcpy(&upper, pixels + top * width + left, sizeof upper);
+                std::memcpy(&lower, pixels + (top + 1) * width + left, sizeof lower);
+            } else {
+                upper = pairNearEdge(image, left, top);
+                lower = pairNearEdge(image, left, top + 1);
+            }
+            if ((upper | lower) != 0)
+                row[x] = blend(upper, lower, u >> (FRACTION_BITS - 8) & 0xff, v >> (FRACTION_BITS - 8) & 0xff,
+                               opacity, row[x]);
+        }
+    }
+}
+
+} // namespace thornvale

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Image.h"
+
+#include <cstddef>
+
+namespace thornvale {
+
+/// Premultiplied pixels to paint on; `stride` counts pixels.
+struct PixelView {
+    std::uint32_t* pixels;
+    int width;
+    int height;
+    std::ptrdiff_t stride;
+};
+
+/// Paints an image over the target through any transform, with bilinear sampling. Cairo has no fast path
+/// for turned or translucent images, and puppets and particles are nothing else.
+void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target);
+
+} // namespace thornvale
