@@ -7,22 +7,12 @@
 #include "platform/host/Input.h"
 #include "platform/host/Runtime.h"
 #include "platform/store/Store.h"
+#include "support/EventCounter.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace thornvale {
-
-/// Counts the events of one name on one object.
-class EventCounter : public Object {
-public:
-    void init(Object& source, EventName type) { source.listen(type, {this, &EventCounter::_hear}); }
-
-    int count = 0;
-
-private:
-    void _hear() { ++count; }
-};
 
 /// The kit on a bare stage, with a run going.
 class KitTest : public testing::Test {

@@ -11,7 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/store/Store.h"
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -350,11 +350,11 @@ TEST_F(Bosses, WhatSweepsTheGroundHitsAnIdleHeroAndLeavesAFairMomentToAnswer)
         int key;
         int length;
     };
-    for (const Case& attack : {Case{KNIGHT_ZONE, "attackWave", UP, 55},
-                               {KNIGHT_ZONE, "attackSlash", UP, 48},
-                               {ENGINEER_ZONE, "attackCharge", UP, 25},
+    for (const Case& attack : {Case{KNIGHT_ZONE, "attackWave", JUMP, 55},
+                               {KNIGHT_ZONE, "attackSlash", JUMP, 48},
+                               {ENGINEER_ZONE, "attackCharge", JUMP, 25},
                                {ENGINEER_ZONE, "attackCharge", SLIDE, 25},
-                               {WIZARD_ZONE, "attackThunder", UP, 60}}) {
+                               {WIZARD_ZONE, "attackThunder", JUMP, 60}}) {
         const auto escapesWhenPressingAt = [&](int moment) {
             Random::seed(1);
             watch(attack.zone);

@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "kit/animations/AnimationLoop.h"
 #include "kit/effects/Particle.h"

@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "module/events/AwardEvent.h"
 #include "module/events/CharacterEvent.h"
@@ -18,11 +18,11 @@ TEST_F(Elements, ASoftFloorCatchesAJumpAndLetsTheHeroDropThrough)
 {
     startEmpty();
     lay(R"(<place symbol="platform_wood" x="-50" y="-110" w="1000"/>)");
-    play.press(UP, 30);
+    play.press(JUMP, 30);
     EXPECT_EQ(hero().y(), 451);
     play.press(DOWN);
     play.step(20);
-    EXPECT_EQ(hero().y(), ON_GROUND);
+    EXPECT_EQ(hero().y(), GROUND);
 }
 
 TEST_F(Elements, AFloorCatchesFeetThatAreAtMost40BelowItsTop)
@@ -31,8 +31,8 @@ TEST_F(Elements, AFloorCatchesFeetThatAreAtMost40BelowItsTop)
     for (const auto& [top, caught] : {std::pair{397, true}, {395, false}}) {
         startEmpty();
         lay(R"(<place symbol="platform_wood" x="-50" w="1000" y=")" + std::to_string(top - 560) + "\"/>");
-        play.press(UP, 30);
-        EXPECT_EQ(hero().y(), caught ? top + 1 : ON_GROUND) << top;
+        play.press(JUMP, 30);
+        EXPECT_EQ(hero().y(), caught ? top + 1 : GROUND) << top;
     }
 }
 
@@ -40,12 +40,12 @@ TEST_F(Elements, ARoofStopsARiseAndCannotBeDroppedThrough)
 {
     startEmpty();
     lay(R"(<place symbol="roof_thick" x="-50" y="-150" w="1000"/>)");
-    const auto bumps = make<EventCount>(CharacterEvent::UP_BLOCKED, hero());
-    play.press(UP, 30);
+    const auto bumps = make<EventCounter>(hero(), CharacterEvent::UP_BLOCKED);
+    play.press(JUMP, 30);
     EXPECT_EQ(bumps->count, 1);
-    EXPECT_EQ(hero().y(), ON_GROUND);
+    EXPECT_EQ(hero().y(), GROUND);
 
-    play.press(UP);
+    play.press(JUMP);
     hero().setY(350);
     play.step(30);
     play.press(DOWN, 20);
@@ -72,7 +72,7 @@ TEST_F(Elements, AWallCarriesTheHeroLeftUntilHeStandsOnIt)
     EXPECT_NEAR(hero().x() + hero().hitBox().width() / 2, chunk->x() + 50, 0.01);
 
     play.key(39, true);
-    play.press(UP, 25);
+    play.press(JUMP, 25);
     play.key(39, false);
     const double x = hero().x();
     play.step(10);
@@ -87,9 +87,9 @@ TEST_F(Elements, EveryBouncyPropThrowsTheHeroUpEvenWithDropHeld)
         SCOPED_TRACE(prop);
         startEmpty(10, 0);
         lay("<place " + prop + "/>");
-        const auto bounces = make<EventCount>(AwardEvent::BOUNCE);
-        const auto steps = make<EventCount>(CharacterEvent::STEP, hero());
-        play.press(UP, 9);
+        const auto bounces = make<EventCounter>(Global::stage(), AwardEvent::BOUNCE);
+        const auto steps = make<EventCounter>(hero(), CharacterEvent::STEP);
+        play.press(JUMP, 9);
         play.key(DOWN, true);
         ASSERT_GE(framesUntil([&] { return bounces->count == 1; }, 20), 0);
         play.key(DOWN, false);
@@ -105,14 +105,14 @@ TEST_F(Elements, ARopeCarriesAFallingHeroToItsEndAndHeKnocksDownTheLaundry)
     lay(R"(<place symbol="Rope" y="-180" w="500" rotation="4"/>
            <place symbol="ClothesBox" x="250" y="-162" repeat="3" stepX="60" stepY="4"/>
            <place symbol="ClothesBox" x="900" y="-60"/>)");
-    play.press(UP, 8);
+    play.press(JUMP, 8);
     EXPECT_FALSE(hero().onRope()) << "caught while rising";
     play.step(12);
     EXPECT_TRUE(hero().onRope());
     EXPECT_GT(ScrollingManager::speed(), 5);
 
     play.step(200);
-    EXPECT_EQ(hero().y(), ON_GROUND);
+    EXPECT_EQ(hero().y(), GROUND);
     EXPECT_EQ(StatsManager::general().get("clothGot"), 3);
 }
 
@@ -123,8 +123,8 @@ TEST_F(Elements, APitSwallowsOverItsGapOnly)
     lay(pit);
     play.step(31);
     ASSERT_TRUE(hero().onGround());
-    play.press(UP, 60);
-    EXPECT_EQ(hero().y(), ON_GROUND);
+    play.press(JUMP, 60);
+    EXPECT_EQ(hero().y(), GROUND);
 
     lay(R"(<place symbol="Hole" x="300" y="-10" w="200"/>)");
     EXPECT_GT(framesUntil([] { return hero().dead(); }, 80), 25);
@@ -136,7 +136,7 @@ TEST_F(Elements, AnInvincibleHeroCrossesAPitUntilThePowerUpEnds)
     BonusManager::invincible().start(10);
     lay(R"(<place symbol="Hole" x="500" y="-10" w="900"/>)");
     play.step(60);
-    EXPECT_EQ(hero().y(), ON_GROUND);
+    EXPECT_EQ(hero().y(), GROUND);
     BonusManager::stop();
     play.step(30);
     EXPECT_TRUE(hero().dead());
@@ -159,9 +159,9 @@ TEST_F(Elements, AGateClosesWithTheScrollSpeedUnlessItIsLeftOpen)
 TEST_F(Elements, ABearTrapTripsOnceAndOnlyOnTheGround)
 {
     startEmpty();
-    const auto stumbles = make<EventCount>(CharacterEvent::STUMBLE, hero());
+    const auto stumbles = make<EventCounter>(hero(), CharacterEvent::STUMBLE);
     lay(R"(<place symbol="BearTrap" x="50" y="-10"/><place symbol="BearTrap" x="200" y="-10"/>)");
-    play.press(UP, 30);
+    play.press(JUMP, 30);
     EXPECT_EQ(stumbles->count, 0);
     play.step(60);
     EXPECT_EQ(stumbles->count, 1);
@@ -172,7 +172,7 @@ TEST_F(Elements, AFragileBridgeHoldsTheShorterTheFasterTheWorld)
     for (const auto& [speed, held] : {std::pair{4.0, 22}, {11.0, 4}}) {
         startEmpty(10, speed);
         lay(R"(<place symbol="BridgeFragile" y="-110" w="1000"/>)");
-        play.press(UP);
+        play.press(JUMP);
         ASSERT_GT(framesUntil([] { return hero().onGround(); }), 0);
         ASSERT_EQ(hero().y(), 451);
         EXPECT_NEAR(framesUntil([] { return !hero().onGround(); }), held, 1) << speed;
@@ -183,23 +183,23 @@ TEST_F(Elements, AWallIsRunUpToItsTopWhileJumpIsHeld)
 {
     startEmpty();
     lay(R"(<place symbol="WallRunable" x="400" y="-200" w="800" h="260"/>)");
-    play.key(UP, true);
+    play.key(JUMP, true);
     play.step(55);
     EXPECT_TRUE(hero().onWall());
     EXPECT_NEAR(hero().y(), 250, 5.5);
 
-    play.key(UP, false);
+    play.key(JUMP, false);
     play.step(2);
-    play.press(UP, 3);
+    play.press(JUMP, 3);
     EXPECT_FALSE(hero().onWall()) << "caught again before a landing";
 }
 
 TEST_F(Elements, ASwingPointCatchesOnceAndFlingsTheHeroUp)
 {
     startEmpty();
-    const auto swings = make<EventCount>(CharacterEvent::SWING, hero());
+    const auto swings = make<EventCounter>(hero(), CharacterEvent::SWING);
     lay(R"(<place symbol="SwingPoint" x="60" y="-170"/>)");
-    play.press(UP);
+    play.press(JUMP);
     ASSERT_GT(framesUntil([&] { return swings->count == 1; }, 20), 0);
     EXPECT_EQ(hero().y(), 390 + 75);
     EXPECT_NEAR(peakWithin(60), 465 - 144, 1);
@@ -210,13 +210,13 @@ TEST_F(Elements, AFanLiftsOnlyAGlidingHero)
 {
     startEmpty(10, 0);
     lay(R"(<place symbol="Fan" y="-10"/>)");
-    play.press(UP, 9);
-    play.press(UP);
+    play.press(JUMP, 9);
+    play.press(JUMP);
     const double doubleJump = peakWithin(50);
     EXPECT_GT(doubleJump, 330);
 
-    play.press(UP, 9);
-    play.key(UP, true);
+    play.press(JUMP, 9);
+    play.key(JUMP, true);
     EXPECT_LT(peakWithin(60), 250);
 }
 

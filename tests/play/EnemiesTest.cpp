@@ -1,4 +1,4 @@
-#include "support/Practice.h"
+#include "support/LevelFixture.h"
 
 #include "kit/system/Global.h"
 #include "kit/utils/Service.h"
@@ -31,7 +31,7 @@ std::string box(const std::string& kind, int x, int y = -9, const std::string& m
            "Allowed='true' " + more + "/>";
 }
 
-class Enemies : public Practice {
+class Enemies : public LevelFixture {
 protected:
     /// The enemy that these placements bring; null if none.
     Ref<Enemy> spawn(const std::string& placements)
@@ -82,7 +82,7 @@ TEST_F(Enemies, reactAtTheirOwnDistance)
              {"cultist", "attack", 775 - 150},
          }) {
         SCOPED_TRACE(kind + " " + move);
-        begin(SPEED);
+        startAfresh(SPEED);
         const Ref<Enemy> enemy = spawn(box(kind, 1000));
         // He judges by where he stood as the frame began.
         double seen = 0;
@@ -97,7 +97,7 @@ TEST_F(Enemies, reactAtTheirOwnDistance)
 
 TEST_F(Enemies, runInWaitAndEscapeWhenOutOfReach)
 {
-    begin(7);
+    startAfresh(7);
     const Ref<Enemy> enemy = spawn(box("soldier", 900, -170, "popRate='100' runOn='20'"));
     play.step(5);
     EXPECT_EQ(enemy->x(), 900);
@@ -132,7 +132,7 @@ TEST_F(Enemies, hurtAHeroWhoWaitsButNotOneWhoAnswers)
                 if (!works && answer != waits)
                     continue;
                 SCOPED_TRACE(testing::Message() << kind << " at " << speed << ", answer " << answer);
-                begin(speed);
+                startAfresh(speed);
                 const Ref<Enemy> enemy = spawn(box(kind, 900));
                 framesUntil([&] { return distanceTo(*enemy) < 190; });
                 if (answer != waits)
@@ -147,7 +147,7 @@ TEST_F(Enemies, hurtAHeroWhoWaitsButNotOneWhoAnswers)
 
 TEST_F(Enemies, theFirstBanditFallsToAHeroWhoOnlyRuns)
 {
-    begin(5.2, 1);
+    startAfresh(5.2, 1);
     const auto award = make<Tally>("awardSpeBanditKilled");
     const Ref<Enemy> bandit = spawn(box("soldier", 900, -9, "popRate='100' special='true'"));
     ASSERT_GT(framesUntil([&] { return bandit->dead(); }), 0);
@@ -165,7 +165,7 @@ TEST_F(Enemies, killsFromBehindBySlideAndFromAfarHaveTheirAwards)
     const auto back = make<Tally>("awardEnemyBack");
     const auto tackle = make<Tally>("awardEnemyKilledTackle");
     const auto far = make<Tally>("awardEnemyKilledFar");
-    begin(0);
+    startAfresh(0);
     spawn(box("soldier", 130));
     play.step(20);
     EXPECT_EQ(back->count, 0);
@@ -194,7 +194,7 @@ TEST_F(Enemies, projectilesStopAtTheFirstUnlessTheyPierceAndSomeParry)
     for (const auto& [first, piercing, kills] : std::vector<Case>{
              {"soldier", 0, 1}, {"soldier", 25, 2}, {"soldierElite", 25, 0}, {"berserker", 25, 0}}) {
         Upgrades::data()["Piercing"].level = piercing; // At 25, every time.
-        begin(0);
+        startAfresh(0);
         spawn(box(first, 950) + box("guard", 1100));
         throwOne();
         play.step(100);
@@ -205,7 +205,7 @@ TEST_F(Enemies, projectilesStopAtTheFirstUnlessTheyPierceAndSomeParry)
 
 TEST_F(Enemies, theArcherLobsOneArrow)
 {
-    begin(6);
+    startAfresh(6);
     spawn(box("archer", 900));
     const Ref<Projectile> arrow = ref(&launched());
     const Point from{arrow->x(), arrow->y()};
@@ -222,7 +222,7 @@ TEST_F(Enemies, theArcherLobsOneArrow)
 TEST_F(Enemies, theMageCastsMoreOftenInAFastWorldAndTheCultistDoesNot)
 {
     const auto interval = [this](const std::string& kind, double speed) {
-        begin(speed);
+        startAfresh(speed);
         const Ref<Enemy> caster = spawn(box(kind, 800, -300));
         const auto casting = [&] { return caster->currentMove().currentFrameLabel() == "cast"; };
         framesUntil(casting);
@@ -239,13 +239,13 @@ TEST_F(Enemies, spellsHurtAStandingHeroAndCastersFloatOverASlide)
 {
     for (const std::string kind : {"mage", "cultist"}) {
         SCOPED_TRACE(kind);
-        begin(7);
+        startAfresh(7);
         spawn(box(kind, 800));
         const Ref<Projectile> spell = ref(&launched());
         framesUntil([&] { return spell->hasCollide(); });
         EXPECT_EQ(stat("nbHitTaken"), 1);
 
-        begin(7);
+        startAfresh(7);
         const Ref<Enemy> caster = spawn(box(kind, 310));
         play.step(6);
         tap(SLIDE);
@@ -258,12 +258,12 @@ TEST_F(Enemies, spellsHurtAStandingHeroAndCastersFloatOverASlide)
 
 TEST_F(Enemies, theCaptainLungesAndTheBerserkerChargesAndSkids)
 {
-    begin(2);
+    startAfresh(2);
     const Ref<Enemy> captain = spawn(box("captain", 390, -200));
     play.step(70);
     EXPECT_NEAR(captain->x(), 190, 1e-9);
 
-    begin(2);
+    startAfresh(2);
     const Ref<Enemy> berserker = spawn(box("berserker", 800));
     play.step(11);
     EXPECT_EQ(berserker->x(), 720);
@@ -277,7 +277,7 @@ TEST_F(Enemies, theCaptainLungesAndTheBerserkerChargesAndSkids)
 
 TEST_F(Enemies, theEliteGuardStabsDownAtAHeroUnderHisLedge)
 {
-    begin(8);
+    startAfresh(8);
     const Ref<Enemy> guard = spawn(box("guardElite", 900, -130));
     ASSERT_GT(framesUntil([&] { return guard->moveIs("attackDown"); }), 0);
     play.step(30);
@@ -287,12 +287,12 @@ TEST_F(Enemies, theEliteGuardStabsDownAtAHeroUnderHisLedge)
 TEST_F(Enemies, theAssassinPassesTheHeroAndHisDaggerStrikesWhatIsInItsWay)
 {
     // He slides under a hero who is higher than he is.
-    begin(0);
+    startAfresh(0);
     Ref<Enemy> assassin = spawn(box("assassin", 280, 60));
     play.step(50);
     EXPECT_NEAR(assassin->x(), 280 - 215, 1e-9);
 
-    begin(7);
+    startAfresh(7);
     hero().setX(400);
     assassin = spawn(box("assassin", 700));
     const Ref<Projectile> dagger = ref(&launched());
@@ -302,7 +302,7 @@ TEST_F(Enemies, theAssassinPassesTheHeroAndHisDaggerStrikesWhatIsInItsWay)
     EXPECT_EQ(stat("nbHitTaken"), 1);
 
     // A comrade that it kills pays, but is not the hero's kill.
-    begin(7);
+    startAfresh(7);
     hero().setX(400);
     spawn(box("assassin", 700) + box("guard", 1100));
     launched();
@@ -314,7 +314,7 @@ TEST_F(Enemies, theAssassinPassesTheHeroAndHisDaggerStrikesWhatIsInItsWay)
 
 TEST_F(Enemies, goOnBreathingOnceTheHeroHasFallen)
 {
-    begin(5);
+    startAfresh(5);
     const Ref<Enemy> captain = spawn(box("captain", 780));
     hero().setX(-400);
     play.step(60);
@@ -326,7 +326,7 @@ TEST_F(Enemies, goOnBreathingOnceTheHeroHasFallen)
 
 TEST_F(Enemies, aSpawnBoxObeysItsChanceTheZoneAndTheMode)
 {
-    begin(0, 1);
+    startAfresh(0, 1);
     EXPECT_FALSE(spawn(box("soldier", 900, -9, "")));
     EXPECT_FALSE(spawn(box("cultist", 900)));
     const std::string hardcore = box("guard", 900, -9, "popRate='100' hardcore='true'");
@@ -338,7 +338,7 @@ TEST_F(Enemies, aSpawnBoxObeysItsChanceTheZoneAndTheMode)
     for (const auto& [zone, expected] : {std::pair{1, Names{"Bandit", "Marauder"}},
                                          {5, Names{"Soldier", "Guard"}},
                                          {9, Names{"Bandit", "Marauder", "Soldier", "Guard"}}}) {
-        begin(0, zone);
+        startAfresh(0, zone);
         Names met;
         for (int draw = 0; draw < 30; ++draw)
             met.insert(spawn(box("soldier", 900, -9, "popRate='100' guardAllowed='true'"))->toString());

@@ -1,4 +1,4 @@
-#include "support/Practice.h"
+#include "support/LevelFixture.h"
 
 #include "module/events/CharacterEvent.h"
 #include "module/game/Bonus.h"
@@ -14,7 +14,7 @@
 namespace thornvale {
 namespace {
 
-class Hero : public Practice {
+class Hero : public LevelFixture {
 protected:
     struct Arc {
         double rise = 0;
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(Hero, jumpsAlongHisArcOnceForEachPress)
 {
-    begin(5);
+    startAfresh(5);
     ASSERT_EQ(hero().y(), GROUND);
     play.key(JUMP, true);
     for (const double rise : {24.0, 45.2, 63.6, 79.2}) {
@@ -74,7 +74,7 @@ TEST_F(Hero, jumpsAlongHisArcOnceForEachPress)
 
 TEST_F(Hero, doubleJumpsOnceAndOnlyWithTheSkill)
 {
-    begin(5);
+    startAfresh(5);
     tap(JUMP);
     play.step(9);
     tap(JUMP);
@@ -91,7 +91,7 @@ TEST_F(Hero, doubleJumpsOnceAndOnlyWithTheSkill)
 
 TEST_F(Hero, stepsForwardsAndBackWithinTheScreen)
 {
-    begin(5);
+    startAfresh(5);
     play.press(RIGHT, 10);
     EXPECT_NEAR(hero().x(), 150 + 10 * (2.15 + 5 / 2.1), 1e-9);
     play.press(RIGHT, 200);
@@ -110,7 +110,7 @@ TEST_F(Hero, stepsForwardsAndBackWithinTheScreen)
 TEST_F(Hero, mayStillJumpForFiveFramesAfterALedge)
 {
     for (const auto& [wait, speed] : {std::pair{5, -24.0}, {6, -21.6}}) {
-        begin(5);
+        startAfresh(5);
         standOnLedge();
         ASSERT_GT(framesUntil([] { return !hero().onGround(); }), 0);
         play.step(wait);
@@ -121,7 +121,7 @@ TEST_F(Hero, mayStillJumpForFiveFramesAfterALedge)
 
 TEST_F(Hero, dropsThroughALedgeButNotThroughTheGround)
 {
-    begin(1);
+    startAfresh(1);
     standOnLedge();
     tap(DOWN);
     fly();
@@ -132,7 +132,7 @@ TEST_F(Hero, dropsThroughALedgeButNotThroughTheGround)
 
 TEST_F(Hero, slidesLowAndFastThenStandsUp)
 {
-    begin(5);
+    startAfresh(5);
     const Rect standing = hero().hitBox().stageBounds();
     EXPECT_NEAR(standing.height, 53.76, 1e-9);
 
@@ -157,7 +157,7 @@ TEST_F(Hero, glidesForAsLongAsHisStaminaLasts)
 {
     for (const auto& [level, length] : {std::pair{0, 51}, {5, 198}}) {
         Upgrades::setLevel(Upgrades::PARACHUTE, level);
-        begin(5);
+        startAfresh(5);
         openGlide();
         EXPECT_EQ(framesUntil([] { return hero().gliding(); }), 14);
         EXPECT_NEAR(hero().speedY(), 0.6, 1e-9);
@@ -172,7 +172,7 @@ TEST_F(Hero, glidesForAsLongAsHisStaminaLasts)
 TEST_F(Hero, reopensAGlideThatHeClosedHimself)
 {
     Prowler::setParachute("jet");
-    begin(5);
+    startAfresh(5);
     openGlide();
     play.step(30);
     EXPECT_TRUE(hero().moveIs("glideJet"));
@@ -186,7 +186,7 @@ TEST_F(Hero, reopensAGlideThatHeClosedHimself)
 TEST_F(Hero, bouncesHigherOffAStomp)
 {
     for (const auto& [stomp, speed] : {std::pair{false, -32.0}, {true, -40.0}}) {
-        begin(0);
+        startAfresh(0);
         place("<place symbol='Champi' x='150' y='-10'/>");
         hero().setY(100);
         play.step(2);
@@ -203,7 +203,7 @@ TEST_F(Hero, throwsSoonerAndFasterWithDexterity)
 {
     for (const auto& [level, wait, speed] : {std::tuple{0, 5, 18}, {4, 1, 26}}) {
         Upgrades::setLevel(Upgrades::DEXTERITY, level);
-        begin(5);
+        startAfresh(5);
         HudManager::setNbProj(1);
         const Container& layer = Main::game().projectiles();
         tap(THROW);
@@ -222,7 +222,7 @@ TEST_F(Hero, throwsSoonerAndFasterWithDexterity)
 
 TEST_F(Hero, losesHisArmorRecoversFor46FramesAndThenDies)
 {
-    begin(5);
+    startAfresh(5);
     hero().send(CharacterEvent::HIT);
     EXPECT_EQ(HudManager::nbArmor(), 0);
     EXPECT_TRUE(hero().moveIs("hit"));
@@ -245,7 +245,7 @@ TEST_F(Hero, losesHisArmorRecoversFor46FramesAndThenDies)
 
 TEST_F(Hero, takesNoHitWhileInvincibleOrFor26FramesAfterADodge)
 {
-    begin(5);
+    startAfresh(5);
     BonusManager::invincible().start(5);
     hero().send(CharacterEvent::HIT);
     BonusManager::invincible().stop();
@@ -265,7 +265,7 @@ TEST_F(Hero, takesNoHitWhileInvincibleOrFor26FramesAfterADodge)
 TEST_F(Hero, usesEachOfHisAttacksOnceBeforeAnyComesAgain)
 {
     ShopItems::setBought(ShopItems::MOVE_FLIP, true);
-    begin(5);
+    startAfresh(5);
     for (int round = 0; round < 3; ++round) {
         std::set<std::string> used;
         for (int blow = 0; blow < 5; ++blow) {
@@ -279,7 +279,7 @@ TEST_F(Hero, usesEachOfHisAttacksOnceBeforeAnyComesAgain)
 
 TEST_F(Hero, isKnockedBackNoFurtherThanTheSideOfTheScreen)
 {
-    begin(5);
+    startAfresh(5);
     hero().startMove(18, 0);
     play.step(30);
     EXPECT_NEAR(hero().x(), 150 + 240.5, 1e-9);
@@ -291,7 +291,7 @@ TEST_F(Hero, isKnockedBackNoFurtherThanTheSideOfTheScreen)
 TEST_F(Hero, isSavedFromOnePitByTheSprings)
 {
     ShopItems::setBought(ShopItems::SPRINGS, true);
-    begin(5);
+    startAfresh(5);
     place("<place symbol='Hole' x='1000' y='-10' w='1600'/>");
     ASSERT_GT(framesUntil([] { return hero().hasUsedSprings(); }), 0);
     EXPECT_EQ(hero().y(), 550 - 40);
@@ -300,7 +300,7 @@ TEST_F(Hero, isSavedFromOnePitByTheSprings)
 
 TEST_F(Hero, ridesARopeRunsUpAWallAndFlipsOffASwing)
 {
-    begin(5);
+    startAfresh(5);
     const Sequence& chunk = place("<place symbol='Rope' x='100' y='-170' w='500' rotation='5'/>");
     tap(JUMP);
     ASSERT_GT(framesUntil([] { return hero().onRope(); }, 20), 0);
@@ -311,7 +311,7 @@ TEST_F(Hero, ridesARopeRunsUpAWallAndFlipsOffASwing)
     fly();
     EXPECT_EQ(hero().y(), GROUND);
 
-    begin(5);
+    startAfresh(5);
     place("<place symbol='WallRunable' x='450' y='-200' w='600' h='200'/>");
     play.key(JUMP, true);
     ASSERT_GT(framesUntil([] { return hero().onWall(); }, 20), 0);
@@ -322,7 +322,7 @@ TEST_F(Hero, ridesARopeRunsUpAWallAndFlipsOffASwing)
     play.step();
     EXPECT_TRUE(hero().moveIs("jump"));
 
-    begin(5);
+    startAfresh(5);
     place("<place symbol='SwingPoint' x='200' y='-170'/>");
     tap(JUMP);
     ASSERT_GT(framesUntil([] { return hero().moveIs("jumpBackFlip"); }, 40), 0);
@@ -333,7 +333,7 @@ TEST_F(Hero, getsHisControlsBackWhenAStumbleOrASwingIsCutShort)
 {
     Upgrades::data()["Dodge"].level = 50;
     for (const EventName trouble : {CharacterEvent::STUMBLE, CharacterEvent::SWING}) {
-        begin(5);
+        startAfresh(5);
         if (trouble == CharacterEvent::SWING)
             tap(JUMP);
         play.step(6);
@@ -357,7 +357,7 @@ TEST_F(Hero, staysInTheHayAfterADiveButClimbsOutInSurvival)
     for (const auto& [survival, struckIn] :
          {Case{false, ""}, {true, ""}, {true, "dive3"}, {true, "leaveHay"}}) {
         SCOPED_TRACE(struckIn);
-        begin(5);
+        startAfresh(5);
         Survival::setRunning(survival);
         hero().setY(154);
         hero().send(CharacterEvent::DIVE);

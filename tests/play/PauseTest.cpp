@@ -1,4 +1,4 @@
-#include "support/Practice.h"
+#include "support/LevelFixture.h"
 
 #include "module/game/ScrollingManager.h"
 #include "module/interfaces/HudManager.h"
@@ -33,12 +33,12 @@ void describe(std::ostream& line, Node& node)
              << node.alpha();
 }
 
-class Pause : public Practice {
+class Pause : public LevelFixture {
 protected:
     /// Plays the course with keys mashed by a seed, and gives a line for each frame.
     std::vector<std::string> record(unsigned seed, bool pausing)
     {
-        begin(7);
+        startAfresh(7);
         Random::seed(seed);
         const Ref<Sequence> course = ref(&place(COURSE));
         std::minstd_rand fingers(seed);
@@ -85,7 +85,7 @@ TEST_F(Pause, beforeEveryFrameChangesNothingOfWhatFollows)
 
 TEST_F(Pause, ignoresPressesButHearsReleases)
 {
-    begin(5);
+    startAfresh(5);
     play.key(JUMP, true);
     play.step(25);
     Main::game().pause();

@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "module/characters/Hand.h"
 #include "module/events/AwardEvent.h"
@@ -45,7 +45,7 @@ TEST_F(PickUps, LootAppearsFromItsZoneOnAndPaysItsValue)
     for (const auto& [kind, zone, value] : cases) {
         for (int played = std::max(zone - 1, 0); played <= zone; ++played) {
             startEmpty(played);
-            const auto awards = make<EventCount>("award" + kind + "Got");
+            const auto awards = make<EventCounter>(Global::stage(), "award" + kind + "Got");
             lay(onTheRoad(kind));
             play.step(20);
             EXPECT_EQ(GlimonsManager::loot(), played == zone ? value : 0) << kind << " in zone " << played;
@@ -183,7 +183,7 @@ TEST_F(PickUps, ASpiritGirlTradesAPowerUpForTheFlower)
     play.step(40);
     ASSERT_TRUE(Hand::hasFlower());
 
-    const auto gifts = make<EventCount>(AwardEvent::FLOWER_GAVE);
+    const auto gifts = make<EventCounter>(Global::stage(), AwardEvent::FLOWER_GAVE);
     const auto late = lay(girls + onTheRoad("Flower"));
     play.step(40);
     EXPECT_EQ(countShown(*late, "Glimette"), 1);
@@ -225,7 +225,7 @@ TEST_F(PickUps, AComboRaisesEachKillUntilItsWindowCloses)
         return GlimonsManager::kills() - before;
     };
     startEmpty();
-    const auto thirdSteps = make<EventCount>("awardComboX3");
+    const auto thirdSteps = make<EventCounter>(Global::stage(), "awardComboX3");
     EXPECT_EQ(kill(), 5);
     play.step(120);
     EXPECT_EQ(kill(), 6);

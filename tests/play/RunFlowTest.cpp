@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "module/characters/enemies/Boss.h"
 #include "module/events/ShellEvent.h"
@@ -92,7 +92,7 @@ TEST_F(RunFlow, EachModeRoutesADeathToItsOwnScreensAndEnterTriesAgain)
             EXPECT_TRUE(play.shows(result));
         ASSERT_GE(framesUntilShown(buttons), 0);
 
-        const auto touchButtons = make<EventCount>(ShellEvent::SHOW_CONTROL);
+        const auto touchButtons = make<EventCounter>(Global::stage(), ShellEvent::SHOW_CONTROL);
         play.press(ENTER);
         EXPECT_TRUE(game().running());
         EXPECT_FALSE(hero().dead());

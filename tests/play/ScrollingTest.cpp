@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "module/events/SequenceEvent.h"
 #include "module/interfaces/buttons/ButtonFastMode.h"
@@ -90,7 +90,7 @@ TEST_F(Scrolling, TheWorldRunsOutIn35FramesAndNeverBackwards)
 TEST_F(Scrolling, AChunkAnnouncesItsEndOnceAndGoesPastTheLeftEdge)
 {
     startEmpty(1, 10);
-    const auto completions = make<EventCount>(SequenceEvent::SEQUENCE_COMPLETE);
+    const auto completions = make<EventCounter>(Global::stage(), SequenceEvent::SEQUENCE_COMPLETE);
     const auto chunk = lay("");
     takeABreak();
     play.stepUntil([&] { return completions->count > 0; }, 500);

@@ -1,4 +1,4 @@
-#include "play/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include "module/elements/DivePoint.h"
 #include "module/game/Challenge.h"
