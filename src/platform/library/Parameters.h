@@ -41,14 +41,6 @@ public:
         _add<std::decay_t<Value>>(std::move(name), std::mem_fn(setter));
     }
 
-    /// Takes over the parameters of a base class.
-    template <class Base>
-    void inherit()
-    {
-        Parameters<Base> base(_table);
-        Base::describe(base);
-    }
-
 private:
     template <class Value, class Setter>
     void _add(std::string name, Setter setter)

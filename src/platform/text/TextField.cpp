@@ -19,12 +19,6 @@ void TextField::setFormat(const TextFormat& format)
     _changed();
 }
 
-void TextField::setTextColor(Color color)
-{
-    _format.color = color;
-    _changed();
-}
-
 void TextField::setWrapWidth(double width)
 {
     _wrapWidth = width;

@@ -17,7 +17,6 @@ public:
     virtual void setText(std::string_view text);
     const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format);
-    void setTextColor(Color color);
     /// Wraps words to this width; 0 for no wrapping.
     void setWrapWidth(double width);
     /// Draws a text that would be wider than this in a smaller size; 0 for no limit.
