@@ -97,17 +97,17 @@ public:
         SDL_Surface* screen = SDL_GetWindowSurface(_window.get());
         if (!screen || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0)
             return;
-        _fit(*screen);
+        Renderer& renderer = _fit(*screen);
 
         const Uint32 format = screen->format->format;
         if (_area.w == _picture.width &&
             (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
             char* corner =
                 static_cast<char*>(screen->pixels) + std::ptrdiff_t{_area.y} * screen->pitch + _area.x * 4L;
-            _renderer->drawStage({corner, _area.w, _area.h, screen->pitch});
+            renderer.drawStage({corner, _area.w, _area.h, screen->pitch});
         } else {
             _picture.pixels.resize(static_cast<std::size_t>(_picture.width) * _picture.height);
-            _renderer->drawStage(Renderer::targetOf(_picture));
+            renderer.drawStage(Renderer::targetOf(_picture));
             const SdlSurface picture = surfaceOf(_picture);
             if (SDL_Rect area = _area; SDL_SoftStretchLinear(picture.get(), nullptr, screen, &area) != 0)
                 SDL_BlitScaled(picture.get(), nullptr, screen, &area);
@@ -125,7 +125,8 @@ private:
         throw FatalError("Thornvale cannot open its window: " + reason);
     }
 
-    void _fit(SDL_Surface& screen)
+    /// Lays the stage out in the window, and gives the renderer for that size.
+    Renderer& _fit(SDL_Surface& screen)
     {
         const double room = std::min(1.0 * screen.w / Stage::WIDTH, 1.0 * screen.h / Stage::HEIGHT);
         const double shown = std::max(std::floor(room / SCALE_STEP + 1e-6), 1.0) * SCALE_STEP;
@@ -151,6 +152,7 @@ private:
         _size = {static_cast<double>(across), static_cast<double>(down)};
         const double unit = screen.w / _size.x / shown;
         _toStage = {unit, 0, 0, unit, -_area.x / shown, -_area.y / shown};
+        return *_renderer;
     }
 
     struct Video {

@@ -38,9 +38,9 @@ std::optional<std::string> Attributes::text(std::string_view name)
 
 std::string Attributes::required(std::string_view name)
 {
-    if (!has(name))
-        fail("the attribute \"" + std::string(name) + "\" is missing");
-    return *text(name);
+    if (std::optional<std::string> value = text(name))
+        return std::move(*value);
+    fail("the attribute \"" + std::string(name) + "\" is missing");
 }
 
 std::optional<double> Attributes::number(std::string_view name)

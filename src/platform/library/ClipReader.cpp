@@ -117,8 +117,8 @@ const ClipDef& ClipReader::_instance(const std::string& name, Attributes* argume
     std::string key = name;
     for (auto& [parameter, value] : scope.variables) {
         if (arguments && arguments->has(parameter)) {
-            value = *arguments->text(parameter);
-            key += '\n' + parameter + '=' + value;
+            value = arguments->required(parameter);
+            key.append("\n").append(parameter).append("=").append(value);
         }
     }
 

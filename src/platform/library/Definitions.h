@@ -36,8 +36,10 @@ struct ShapeDef {
     Origin origin;
     Rect bounds;
     const ShapeSource* source = nullptr;
-    /// Set on a shape that is resized rather than scaled: across, then down.
-    std::optional<std::array<Slicing, 2>> slicing;
+    /// Set on a shape that is resized rather than scaled.
+    bool sliced = false;
+    /// Across, then down.
+    std::array<Slicing, 2> slicing{};
     /// Set on a resized copy: the shape that it is cut from.
     const ShapeDef* uncut = nullptr;
 };

@@ -57,12 +57,14 @@ void checkParameters(const Placement& placement, const Behaviour* behaviour)
 {
     static const ParameterTable none;
     const ParameterTable& known = behaviour ? behaviour->parameters : none;
+    const auto quoted = [](const std::string& text) { return '"' + text + '"'; };
     for (const auto& [name, value] : placement.parameters) {
         const auto parameter = std::ranges::find(known, name, &Parameter::name);
         if (parameter == known.end())
-            Library::fault(placement.origin.text() + ": unknown parameter \"" + name + "\"");
+            Library::fault(placement.origin.text() + ": unknown parameter " + quoted(name));
         else if (!parameter->accepts(value))
-            Library::fault(placement.origin.text() + ": \"" + value + "\" is no value for \"" + name + "\"");
+            Library::fault(placement.origin.text() + ": " + quoted(value) + " is no value for " +
+                           quoted(name));
     }
 }
 

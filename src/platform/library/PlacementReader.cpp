@@ -165,7 +165,7 @@ void ClipReader::_readSymbol(Placement& placement, Attributes& attributes, const
         if (!symbol.empty())
             Library::fault(attributes.origin().text() + ": unknown symbol \"" + symbol + "\"");
         placement.content = &standIn(symbol);
-    } else if (shape->slicing && (attributes.has("width") || attributes.has("height"))) {
+    } else if (shape->sliced && (attributes.has("width") || attributes.has("height"))) {
         const double width = attributes.number("width").value_or(shape->bounds.width);
         const double height = attributes.number("height").value_or(shape->bounds.height);
         if (width < 0 || height < 0)

@@ -168,6 +168,7 @@ void ShapeReader::_read(Entry& entry)
         const std::string tiled = attributes.text("data-tile").value_or("");
         if (border[0] + border[2] >= shape.bounds.width || border[1] + border[3] >= shape.bounds.height)
             attributes.fail("the borders leave no middle");
+        shape.sliced = true;
         shape.slicing = {
             {{border[0], border[2], tiled.starts_with('x')}, {border[1], border[3], tiled.ends_with('y')}}};
     }
@@ -193,7 +194,7 @@ std::vector<const ShapeDef*> ShapeReader::all() const
 const ShapeDef& ShapeReader::resized(const ShapeDef& shape, double width, double height)
 {
     ShapeDef& copy = _resized.try_emplace({&shape, width, height}, shape).first->second;
-    const auto& [across, down] = *shape.slicing;
+    const auto& [across, down] = shape.slicing;
     copy.uncut = &shape;
     copy.bounds = {resizedStart(shape.bounds.x, shape.bounds.width, across, width),
                    resizedStart(shape.bounds.y, shape.bounds.height, down, height), width, height};

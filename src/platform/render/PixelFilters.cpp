@@ -24,6 +24,7 @@ std::uint32_t pack(const Channels& channels)
 {
     const float alpha = std::clamp(channels[ALPHA], 0.F, 255.F);
     const auto at = [&](int channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call per channel.
         return static_cast<std::uint32_t>(std::clamp(channels[channel], 0.F, alpha) + 0.5F)
                << SHIFTS[channel];
     };

@@ -56,7 +56,7 @@ Raster rasterizeSliced(const ShapeDef& resized, const Raster& uncut)
 {
     Raster raster(resized.bounds, uncut.scale);
     const Rect& bounds = resized.uncut->bounds;
-    const auto& [across, down] = *resized.slicing;
+    const auto& [across, down] = resized.slicing;
     const std::vector<Cut> columns = cutsOf(across, bounds.x, bounds.width, uncut.scale.x, uncut.left,
                                             uncut.image.width, raster.image.width);
     const std::vector<Cut> rows = cutsOf(down, bounds.y, bounds.height, uncut.scale.y, uncut.top,

@@ -151,7 +151,7 @@ std::optional<Recorder>& recorder()
 
 std::vector<Held> replay(Harness& game, std::istream& tape)
 {
-    const std::vector<Held> moves(std::istreambuf_iterator<char>(tape), {});
+    std::vector<Held> moves(std::istreambuf_iterator<char>(tape), {});
     Controls controls(game);
     controls.sitOut();
     for (const Held held : moves)
@@ -166,11 +166,12 @@ std::vector<Held> autopilot(Harness& game, int frames, Goal goal)
 {
     if (Controls::runIsOver())
         return {};
-    if (!recorder())
+    std::optional<Recorder>& taping = recorder();
+    if (!taping)
         return std::make_unique<Search>(game, frames, goal)->run();
 
-    const std::string file = recorder()->prefix + "." + std::to_string(++recorder()->calls);
-    if (std::ifstream tape(file, std::ios::binary); tape && recorder()->mode == Tape::replay)
+    const std::string file = taping->prefix + "." + std::to_string(++taping->calls);
+    if (std::ifstream tape(file, std::ios::binary); tape && taping->mode == Tape::replay)
         return replay(game, tape);
     std::vector<Held> moves = std::make_unique<Search>(game, frames, goal)->run();
     std::ofstream tape(file, std::ios::binary);

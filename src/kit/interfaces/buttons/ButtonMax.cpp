@@ -23,7 +23,7 @@ auto& formats()
 } // namespace
 
 void ButtonMax::init(std::string_view graphic, Container& container, std::string_view title, double x,
-                     double y, ButtonFunction function, std::optional<TextFormat> textFormat,
+                     double y, ButtonFunction function, const std::optional<TextFormat>& textFormat,
                      std::optional<Filter> textFilter, std::string_view tooltipId)
 {
     // Ahead of the base, whose first run of the hooks needs the graphic.

@@ -10,7 +10,7 @@ class ButtonMax : public ButtonCore {
 public:
     /// Adds itself to `container`. The title is a text id, in the graphic's format unless one is given.
     void init(std::string_view graphic, Container& container, std::string_view title, double x, double y,
-              ButtonFunction function = {}, std::optional<TextFormat> textFormat = {},
+              ButtonFunction function = {}, const std::optional<TextFormat>& textFormat = {},
               std::optional<Filter> textFilter = {}, std::string_view tooltipId = "");
 
     static void addFormat(std::string_view graphic, const TextFormat& textFormat, const Filter& textFilter);

@@ -17,6 +17,7 @@ TabRow::TabRow(Screen& panel, const std::array<Tab, 3>& tabs, void (*onShow)(int
     : _panel(panel), _tabs(tabs), _onShow(onShow)
 {
     std::vector<Ref<ButtonMax>> buttons;
+    buttons.reserve(tabs.size());
     for (const Tab& tab : tabs)
         buttons.push_back(
             make<ButtonMax>("ButtonTab", panel, tab.title, FIRST_X + STEP_X * buttons.size(), ROW_Y));

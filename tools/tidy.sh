@@ -1,0 +1,10 @@
+#!/bin/sh
+# Runs clang-tidy with the checks of .clang-tidy over the game and its tools, which takes some minutes.
+# Arguments narrow it down: `tools/tidy.sh /kit/ Tween` checks the files whose path holds either.
+set -eu
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+tools/install-packages.sh clang-tidy-16
+[ -f build/compile_commands.json ] || cmake --preset default
+[ $# -gt 0 ] || set -- /src/ /tools/
+exec run-clang-tidy-16 -p build -quiet -j "$(nproc)" "$@"
