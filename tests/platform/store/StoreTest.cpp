@@ -158,11 +158,17 @@ TEST(StoreUnderFire, AProcessKilledWhileItSavesLeavesAWholeFile)
     store.set("ballast", std::string(50'000, 'x'));
     ASSERT_TRUE(store.flush());
 
-    for (int round = 0; round < 40; ++round) {
+    constexpr int ROUNDS = 40;
+    for (int round = 0; round < ROUNDS; ++round) {
         const pid_t saver = fork();
         for (int count = 1; saver == 0; ++count) {
             store.set("count", count);
             store.flush();
+        }
+        // A busy disk may finish no save in so short a time, so the last round waits for one.
+        for (int wait = 0; round == ROUNDS - 1 && wait < 1000 && store.get("count").asInt() == 0; ++wait) {
+            usleep(10'000);
+            Store::setFolder(Store::folder());
         }
         usleep(500 + 370 * round);
         kill(saver, SIGKILL);
