@@ -140,7 +140,7 @@ TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
     const char* symbol = GetParam().symbol;
     const int length = create<Clip>(symbol)->totalFrames();
     // Counting back from the last frame on which there is anything to skip.
-    for (int frame = length - 1; frame > 12; frame -= 29) {
+    for (int frame = length - 1; frame > 12; --frame) {
         SCOPED_TRACE(frame);
         endings = 0;
         const Ref<Clip> clip = begin(symbol);

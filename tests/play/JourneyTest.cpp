@@ -1,7 +1,10 @@
 #include "module/game/GlimonsManager.h"
+#include "module/game/SequenceManager.h"
+#include "module/system/ArenaStats.h"
 #include "module/system/Keys.h"
 #include "module/system/SaveManager.h"
 #include "module/system/StarsManager.h"
+#include "module/system/StatsManager.h"
 #include "module/system/SurvivalStats.h"
 #include "module/system/ZonesStats.h"
 #include "platform/store/Store.h"
@@ -79,4 +82,44 @@ TEST_F(Journey, FromAFirstStartToTheEnding)
     }
     ASSERT_TRUE(sees("survivalUnlocked"));
     EXPECT_TRUE(SurvivalStats::unlocked());
+}
+
+TEST_F(Journey, EachArenaWonOpensTheNextUpToTheFifthMedal)
+{
+    game.learnSkillsOf(ZonesStats::NB_ZONE);
+    game.buyEverything();
+    ArenaStats::setStatus(1, Status::OPEN);
+    ASSERT_TRUE(click("PLAY") && click("ButtonArenas"));
+    for (int arena = 1; arena <= ArenaStats::NB_ARENA; ++arena) {
+        ASSERT_TRUE(click("ButtonArena:" + std::to_string(arena))) << game.state();
+        ASSERT_TRUE(wins()) << game.records();
+        ASSERT_TRUE(click("CONTINUE") && sees("enterArena")) << game.state();
+    }
+
+    ArenaStats::init();
+    Store::setFolder(Store::folder());
+    SaveManager::loadArenaStats();
+    EXPECT_EQ(ArenaStats::totalNbMedals(), ArenaStats::NB_ARENA);
+}
+
+TEST_F(Journey, OneLongSurvivalRunEarnsBothPlatinumTrophies)
+{
+    constexpr int PLATINUM = 4;
+    game.grantProgress(ZonesStats::NB_ZONE);
+    game.buyEverything();
+    const int bank = GlimonsManager::total();
+    ASSERT_TRUE(click("PLAY") && click("ButtonSurvival") && click("START"));
+    autopilot(game, 34'000, {Goal::Kind::score});
+    EXPECT_GT(SequenceManager::zone(), 12) << game.records();
+    // Left alone, the hero does not last.
+    ASSERT_TRUE(sees("survivalResult") && click("ButtonBackToMap") && sees("map")) << game.state();
+
+    StatsManager::clearAll();
+    GlimonsManager::init();
+    Store::setFolder(Store::folder());
+    SaveManager::loadStats();
+    SaveManager::loadRessource();
+    EXPECT_EQ(SurvivalStats::getTrophyState("Distance"), PLATINUM);
+    EXPECT_EQ(SurvivalStats::getTrophyState("Score"), PLATINUM);
+    EXPECT_GT(GlimonsManager::total(), bank + 50'000);
 }
