@@ -60,7 +60,12 @@ int main(int argc, char** argv)
         ->allow_extra_args(false);
     app.add_option("--biome", options.biome, "The biome behind a chunk, if not its own");
     app.add_option("--background", options.background, "#rrggbb");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Bad arguments are a bad command, like a bad line of a script: exit code 2.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     // Go on after a fault, so that one run shows them all.
     int faults = 0;

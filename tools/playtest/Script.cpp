@@ -4,6 +4,7 @@
 #include "module/game/Game.h"
 #include "module/game/SequenceManager.h"
 #include "module/game/Survival.h"
+#include "platform/core/FatalError.h"
 #include "platform/host/Input.h"
 #include "platform/library/Parameters.h"
 #include "playtest/Harness.h"
@@ -167,7 +168,14 @@ constexpr Command COMMANDS[] = {
     {"upgrades", upgrade},
     {"records", [](Harness& game, Words&, std::ostream& output) { output << game.records() << std::endl; }},
     {"skills", [](Harness& game, Words& words, std::ostream&) { game.learnSkillsOf(words.number(0, 10)); }},
-    {"shot", [](Harness& game, Words& words, std::ostream&) { game.shot(words.rest()); }},
+    {"shot",
+     [](Harness& game, Words& words, std::ostream&) {
+         try {
+             game.shot(words.rest());
+         } catch (const FatalError& error) {
+             words.fail(error.what());
+         }
+     }},
     {"tree", [](Harness& game, Words&, std::ostream& output) { output << game.tree() << std::endl; }},
     {"state", [](Harness& game, Words&, std::ostream& output) { output << game.state() << std::endl; }},
 };

@@ -27,7 +27,12 @@ int main(int argc, char** argv)
            "--shell", [&](const std::string& device) { options.shell = devices.at(device); },
            "Runs the phone edition, on that kind of device")
         ->check(CLI::IsMember(devices));
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Bad arguments are a bad command, like a bad line of a script: exit code 2.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     try {
         Harness game(options);

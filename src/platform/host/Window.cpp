@@ -5,6 +5,7 @@
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/host/AppSettings.h"
 #include "platform/host/Input.h"
 #include "platform/host/Runtime.h"
 #include "platform/host/SdlInput.h"
@@ -198,6 +199,8 @@ int Window::run(const std::function<void()>& start)
         Display display;
         symbols.get();
         sounds.get();
+        // Read now, so that a faulty settings file stops the start rather than a click much later.
+        AppSettings::current();
 
         display.showIcon();
         Random::seed(std::random_device()());
