@@ -72,6 +72,10 @@ TEST_F(KitSystem, settingsSurviveARestartAndBadValuesFallBack)
     EXPECT_TRUE(Settings::sounds());
     EXPECT_EQ(Settings::currLanguage(), "en");
     EXPECT_EQ(stage.quality, Quality::medium);
+
+    store.set("currLanguage", "xx");
+    Settings::load();
+    EXPECT_EQ(TextLanguage::textOrId("pressNewKey"), "pressNewKey") << "not \"null\"";
 }
 
 TEST_F(KitSystem, tablesLogWhatTheyLackOrAlreadyHold)

@@ -45,9 +45,13 @@ void save()
 void Settings::load()
 {
     const Options defaults;
+    // A language without a table would show "null" for every text.
+    std::string language = store().get("currLanguage").asText(defaults.currLanguage);
+    if (language != EN && language != FR)
+        language = defaults.currLanguage;
     options() = {
         .quality = store().get("quality").asText(defaults.quality),
-        .currLanguage = store().get("currLanguage").asText(defaults.currLanguage),
+        .currLanguage = std::move(language),
         .muted = store().get("muted").asBool(defaults.muted),
         .sounds = store().get("sounds").asBool(defaults.sounds),
         .music = store().get("music").asBool(defaults.music),
