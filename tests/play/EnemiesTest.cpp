@@ -7,6 +7,7 @@
 #include "module/game/GlimonsManager.h"
 #include "module/game/Survival.h"
 #include "module/interfaces/HudManager.h"
+#include "module/system/Physics.h"
 #include "module/system/Upgrades.h"
 
 #include <algorithm>
@@ -92,6 +93,48 @@ TEST_F(Enemies, reactAtTheirOwnDistance)
         }
         EXPECT_LT(seen, distance + 1);
         EXPECT_GT(seen, distance - SPEED);
+    }
+}
+
+TEST_F(Enemies, reactOnlyToAHeroWithinTheirOwnHeight)
+{
+    struct Case {
+        std::string kind;
+        std::string move;
+        int height;
+    };
+    for (const auto& [kind, move, height] : std::vector<Case>{
+             {"soldier", "attack", 150},
+             {"guard", "attack", 150},
+             {"soldierElite", "attack", 150},
+             {"guardElite", "attackDown", 250},
+             {"captain", "attack", 220},
+             {"brute", "prepare", 270},
+             {"berserker", "run", 600},
+             {"assassin", "appear", 130},
+         }) {
+        for (const int above : {height, height + 1}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << above << " px above the hero");
+            startAfresh(5);
+            const Ref<Enemy> enemy = spawn(box(kind, 1000));
+            // Its feet that far above his, on a ledge that this test leaves out.
+            enemy->setY(GROUND - Physics::GROUND_Y - above);
+            const int frames =
+                framesUntil([&] { return enemy->moveIs(move) || distanceTo(*enemy) < 0; }, 300);
+            EXPECT_EQ(enemy->moveIs(move), above == height) << frames;
+        }
+    }
+}
+
+TEST_F(Enemies, theBruteStrikesOnlyOnceTheHeroIsWithinHisSecondReach)
+{
+    for (const int above : {150, 151}) {
+        SCOPED_TRACE(above);
+        startAfresh(5);
+        const Ref<Enemy> brute = spawn(box("brute", 1000));
+        brute->setY(GROUND - Physics::GROUND_Y - above);
+        framesUntil([&] { return brute->moveIs("attack") || distanceTo(*brute) < 0; }, 300);
+        EXPECT_EQ(brute->moveIs("attack"), above == 150);
     }
 }
 
