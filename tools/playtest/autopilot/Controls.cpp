@@ -5,6 +5,7 @@
 #include "module/game/Arena.h"
 #include "module/game/Game.h"
 #include "module/system/Keys.h"
+#include "platform/core/Clock.h"
 #include "platform/host/Input.h"
 #include "playtest/Harness.h"
 
@@ -24,10 +25,29 @@ constexpr int TIME_TO_READ = 20;
 
 void Controls::hold(Held held)
 {
+    if (held == _held)
+        return;
+    _waitForHands();
     for (const auto& [control, keyCode] : BINDINGS)
         if ((held ^ _held) & control)
             _game.key(keyCode(), held & control);
     _held = held;
+    _lastChange = Clock::frame();
+}
+
+void Controls::_waitForHands()
+{
+    if (const std::int64_t early = _lastChange + FRAMES_A_MOVE - Clock::frame(); early > 0)
+        _game.step(static_cast<int>(early));
+}
+
+void Controls::_press(int code)
+{
+    _waitForHands();
+    _game.key(code, true);
+    _game.step(FRAMES_A_MOVE);
+    _game.key(code, false);
+    _lastChange = Clock::frame();
 }
 
 void Controls::play(Held held)
@@ -44,9 +64,9 @@ void Controls::sitOut()
             return;
         hold(0);
         if (_game.shows("newItem"))
-            _game.press(Keys::enter);
+            _press(Keys::enter);
         else if (_game.shows("pause"))
-            _game.press(Keys::pause);
+            _press(Keys::pause);
         else if (!_game.click("ButtonKeysArrows"))
             _game.click("ButtonSkip");
         Input::mouseLeave();

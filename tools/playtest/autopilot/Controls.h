@@ -28,8 +28,14 @@ public:
     static bool runIsOver();
 
 private:
+    /// Lets the frames go by that keep one change of keys FRAMES_A_MOVE after the last.
+    void _waitForHands();
+    /// A key that closes something, held as long as a move.
+    void _press(int code);
+
     Harness& _game;
     Held _held = 0;
+    std::int64_t _lastChange = 0;
 };
 
 } // namespace thornvale
