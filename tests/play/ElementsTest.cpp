@@ -194,6 +194,49 @@ TEST_F(Elements, AWallIsRunUpToItsTopWhileJumpIsHeld)
     EXPECT_FALSE(hero().onWall()) << "caught again before a landing";
 }
 
+TEST_F(Elements, AWallCatchesOnlyAHeroWithRoomAheadAndFeetNearItsBottom)
+{
+    // Its right side beyond the hero's by 30 and half his body, and its bottom less than 20 above his feet.
+    struct Case {
+        double beyondRoom;
+        double belowReach;
+        bool caught;
+    };
+    // A jump lifts his feet to 435.8 on screen, 124.2 above the ground line, where the chunk's y is 0.
+    constexpr double REACH = -124.2 - 20;
+    for (const auto& [beyondRoom, belowReach, caught] : std::vector<Case>{
+             {1, 150, true},
+             {0, 150, false},
+             {100, 3, true},
+             {100, -3, false},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << beyondRoom << " px beyond his room, " << belowReach << " below his reach");
+        startEmpty(10, 0);
+        const auto catches = make<EventCounter>(hero(), CharacterEvent::RUN_WALL);
+        const double right = 30 + hero().hitBox().width() / 2 + beyondRoom;
+        const double bottom = std::min(REACH + belowReach, -10.0);
+        lay(R"(<place symbol="WallRunable" w="300" h="200" x=")" + std::to_string(right - 150) + R"(" y=")" +
+            std::to_string(bottom - 100) + R"("/>)");
+        play.key(JUMP, true);
+        play.step(30);
+        EXPECT_EQ(catches->count, caught ? 1 : 0);
+    }
+}
+
+TEST_F(Elements, ABearTrapSnapsOnlyWhenTheHeroIsBetweenItsJaws)
+{
+    // The hero's x less the trap's, strictly between -20 and 5.
+    for (const auto& [offset, trips] : {std::pair{-20, false}, {-19, true}, {4, true}, {5, false}}) {
+        SCOPED_TRACE(offset);
+        startEmpty(10, 0);
+        const auto stumbles = make<EventCounter>(hero(), CharacterEvent::STUMBLE);
+        lay(R"(<place symbol="BearTrap" y="-10" x=")" + std::to_string(-offset) + R"("/>)");
+        play.step(5);
+        EXPECT_EQ(stumbles->count, trips ? 1 : 0);
+    }
+}
+
 TEST_F(Elements, ASwingPointCatchesOnceAndFlingsTheHeroUp)
 {
     startEmpty();
