@@ -1,5 +1,7 @@
 #include "support/LevelFixture.h"
 
+#include "kit/utils/Service.h"
+#include "module/elements/Fan.h"
 #include "module/events/AwardEvent.h"
 #include "module/events/CharacterEvent.h"
 #include "module/game/BonusManager.h"
@@ -261,6 +263,22 @@ TEST_F(Elements, AFanLiftsOnlyAGlidingHero)
     play.press(JUMP, 9);
     play.key(JUMP, true);
     EXPECT_LT(peakWithin(60), 250);
+}
+
+TEST_F(Elements, AFanReachesSixTenthsOfItsWidthEachWay)
+{
+    for (const int side : {-1, 1}) {
+        for (const bool within : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "side " << side << (within ? ", within" : ", beyond"));
+            startEmpty(10, 0);
+            const auto chunk = lay(R"(<place symbol="Fan" y="-10"/>)");
+            const int reach = static_cast<int>(0.62 * Service::findChild<Fan>(*chunk)->width());
+            chunk->setX(chunk->x() + side * (within ? reach - 1 : reach));
+            play.press(JUMP, 9);
+            play.key(JUMP, true);
+            EXPECT_EQ(peakWithin(60) < 250, within);
+        }
+    }
 }
 
 TEST_F(Elements, ABirdFliesOffWhenTheHeroIsNear)
