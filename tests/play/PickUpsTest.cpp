@@ -5,6 +5,7 @@
 #include "module/game/BonusManager.h"
 #include "module/game/Challenge.h"
 #include "module/game/GlimonsManager.h"
+#include "module/game/SequenceManager.h"
 #include "module/interfaces/HudManager.h"
 #include "module/interfaces/buttons/ButtonWiki.h"
 #include "module/system/ShopItems.h"
@@ -190,6 +191,37 @@ TEST_F(PickUps, ASpiritGirlTradesAPowerUpForTheFlower)
     EXPECT_EQ(gifts->count, 1);
     EXPECT_FALSE(Hand::hasFlower());
     EXPECT_EQ(HudManager::bonus().numChildren(), 1);
+}
+
+TEST_F(PickUps, FlowersAndSpiritGirlsAppearByZoneLuckAndChance)
+{
+    const auto percentShown = [&](const std::string& symbol) {
+        constexpr int TRIES = 400;
+        int shown = 0;
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            const auto chunk = lay(onTheRoad(symbol, 900));
+            play.step();
+            shown += static_cast<int>(countShown(*chunk, symbol));
+            chunk->remove();
+        }
+        return 100.0 * shown / TRIES;
+    };
+    startEmpty(2);
+    EXPECT_EQ(percentShown("Flower"), 0);
+    startEmpty(3);
+    EXPECT_EQ(percentShown("Flower"), 100);
+    startEmpty(4);
+    EXPECT_NEAR(percentShown("Flower"), 20, 6);
+    Upgrades::setLevel(Upgrades::LUCK, 5);
+    EXPECT_NEAR(percentShown("Flower"), 20 + 20 / 1.5, 7);
+    startEmpty(Harness::Mode::survival, 0);
+    SequenceManager::setZone(3);
+    EXPECT_NEAR(percentShown("Flower"), 20 + 20 / 1.5, 7) << "survival's third zone introduces nothing";
+
+    startEmpty(3);
+    EXPECT_EQ(percentShown("Glimette"), 0) << "an empty hand";
+    Hand::setHasFlower(true);
+    EXPECT_NEAR(percentShown("Glimette"), 75, 6);
 }
 
 TEST_F(PickUps, TheFlowerIsLost200PixelsPastTheGirl)
