@@ -2,6 +2,7 @@
 
 #include "module/characters/Hand.h"
 #include "module/events/AwardEvent.h"
+#include "module/game/Bonus.h"
 #include "module/game/BonusManager.h"
 #include "module/game/Challenge.h"
 #include "module/game/GlimonsManager.h"
@@ -12,6 +13,7 @@
 #include "module/system/Upgrades.h"
 
 #include <algorithm>
+#include <set>
 
 namespace thornvale {
 
@@ -247,6 +249,30 @@ TEST_F(PickUps, APowerUpLastsItsTimeWhateverThePausesAndTheRowClosesUp)
     EXPECT_EQ(second.x(), 40);
     EXPECT_EQ(framesUntil([&] { return second.alpha() < 1; }), 511 - 311 + 1);
     EXPECT_EQ(framesUntil([] { return !BonusManager::magnet().active(); }), 89);
+}
+
+TEST_F(PickUps, EachPowerUpLastsItsOwnTimeAndTheAmuletAddsFiveSeconds)
+{
+    const std::vector<std::pair<Bonus*, int>> seconds = {{&BonusManager::infiniteProj(), 12},
+                                                         {&BonusManager::invincible(), 10},
+                                                         {&BonusManager::magnet(), 20},
+                                                         {&BonusManager::doubleCoin(), 20}};
+    for (const bool amulet : {false, true}) {
+        ShopItems::setBought(ShopItems::AMULET, amulet);
+        std::set<Bonus*> met;
+        for (int draw = 0; draw < 40 && met.size() < seconds.size(); ++draw) {
+            startEmpty();
+            BonusManager::add();
+            const auto active =
+                std::ranges::find_if(seconds, [](const auto& entry) { return entry.first->active(); });
+            ASSERT_NE(active, seconds.end());
+            met.insert(active->first);
+            SCOPED_TRACE(active->first->title());
+            EXPECT_EQ(framesUntil([&] { return !active->first->active(); }),
+                      (active->second + 5 * amulet) * 30 + 1);
+        }
+        EXPECT_EQ(met.size(), seconds.size());
+    }
 }
 
 TEST_F(PickUps, AComboRaisesEachKillUntilItsWindowCloses)
