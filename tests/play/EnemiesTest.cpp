@@ -136,6 +136,42 @@ TEST_F(Enemies, theBruteStrikesOnlyOnceTheHeroIsWithinHisSecondReach)
         framesUntil([&] { return brute->moveIs("attack") || distanceTo(*brute) < 0; }, 300);
         EXPECT_EQ(brute->moveIs("attack"), above == 150);
     }
+
+    // A pause while he prepares leaves his second test on.
+    startAfresh(5);
+    const Ref<Enemy> brute = spawn(box("brute", 1000));
+    ASSERT_GT(framesUntil([&] { return brute->moveIs("prepare"); }), 0);
+    takeABreak();
+    EXPECT_GT(framesUntil([&] { return brute->moveIs("attack"); }), 0);
+}
+
+TEST_F(Enemies, onlyTheElitesStrikeAgainWhileTheHeroStaysInReach)
+{
+    struct Case {
+        std::string kind;
+        std::string move;
+        bool again;
+    };
+    for (const auto& [kind, move, again] : std::vector<Case>{
+             {"soldier", "attack", false},
+             {"guard", "attack", false},
+             {"soldierElite", "attack", true},
+             {"guardElite", "attackDown", true},
+         }) {
+        SCOPED_TRACE(kind);
+        startAfresh(0);
+        // On a ledge over a hero who stands still, near enough to be seen and too low to be struck.
+        const Ref<Enemy> enemy = spawn(box(kind, 250));
+        enemy->setY(GROUND - Physics::GROUND_Y - 140);
+        int strikes = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const bool before = enemy->moveIs(move);
+            play.step();
+            strikes += !before && enemy->moveIs(move);
+        }
+        EXPECT_EQ(strikes > 1, again) << strikes;
+        EXPECT_GE(strikes, 1);
+    }
 }
 
 TEST_F(Enemies, runInWaitAndEscapeWhenOutOfReach)
