@@ -3,7 +3,9 @@
 #include "kit/interfaces/buttons/ButtonGroup.h"
 #include "kit/system/Global.h"
 #include "kit/system/SystemEvent.h"
+#include "module/Main.h"
 #include "module/characters/Prowler.h"
+#include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/interfaces/HudManager.h"
 #include "module/interfaces/Menu.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace thornvale {
@@ -113,6 +116,7 @@ TEST_F(Panels, anUpgradeAnItemAndAMoveAreBoughtKeptAndTakenIntoTheNextRun)
     EXPECT_TRUE(ShopItems::getBought("MoveFlip"));
     game.start(Harness::Mode::zone, 1);
     EXPECT_EQ(HudManager::nbArmor(), 2);
+    EXPECT_EQ(std::ranges::count(Main::game().prowler().attackMoves(), "a8"), 1);
 }
 
 TEST_F(Panels, aSelectionDoesNotOutliveItsTabOrTheShop)
