@@ -3,7 +3,9 @@
 #include "kit/interfaces/buttons/ButtonGroup.h"
 #include "kit/system/Global.h"
 #include "kit/system/SystemEvent.h"
+#include "module/Main.h"
 #include "module/characters/Prowler.h"
+#include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
 #include "module/interfaces/HudManager.h"
 #include "module/interfaces/Menu.h"
@@ -15,12 +17,14 @@
 #include "module/system/SkinManager.h"
 #include "module/system/StarsManager.h"
 #include "module/system/StatsManager.h"
+#include "module/system/Upgrades.h"
 #include "module/system/ZonesStats.h"
 #include "platform/host/Input.h"
 #include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace thornvale {
@@ -113,6 +117,34 @@ TEST_F(Panels, anUpgradeAnItemAndAMoveAreBoughtKeptAndTakenIntoTheNextRun)
     EXPECT_TRUE(ShopItems::getBought("MoveFlip"));
     game.start(Harness::Mode::zone, 1);
     EXPECT_EQ(HudManager::nbArmor(), 2);
+    EXPECT_EQ(std::ranges::count(Main::game().prowler().attackMoves(), "a8"), 1);
+}
+
+TEST_F(Panels, everyShopEntryHasItsIconTitleAndDescription)
+{
+    click("ButtonShop");
+    const Screen& shop = Screens::shop();
+    const auto expectFilled = [&shop](const std::string& id, const std::string& title, const char* descri,
+                                      const std::string& icon) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(shop.text("title").text(), title);
+        EXPECT_NE(shop.text(descri).text(), "");
+        EXPECT_EQ(shop.clip("icon").currentLabel(), icon);
+    };
+    for (const auto& [id, row] : Upgrades::data()) {
+        click("ButtonUpgrade:" + id, 1);
+        expectFilled(id, Upgrades::getTitle(id), "descri", id);
+    }
+    for (const auto& [tab, category] : {std::pair{"BLACK MARKET", "luxe"}, {"MOVES", "move"}}) {
+        click(tab);
+        for (const auto& [id, row] : ShopItems::data()) {
+            if (row.category != category)
+                continue;
+            click("ButtonShopItem:" + id, 1);
+            expectFilled(id, ShopItems::getTitle(id), "descriSpecial",
+                         category == std::string("move") ? id + "Anime" : id);
+        }
+    }
 }
 
 TEST_F(Panels, aSelectionDoesNotOutliveItsTabOrTheShop)

@@ -65,6 +65,8 @@ public:
     void propulse(double value);
     /// Plays the next contact attack.
     void attack();
+    /// The contact attacks that he draws from, the bought moves among them.
+    const std::vector<std::string>& attackMoves() const { return _atkMoves; }
     /// The finishing blow on the last boss of a fight.
     void killBoss();
     void lock();

@@ -221,6 +221,7 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         {"skins", R"("index":)", R"("index":null,"other":)", {"skins", "index"}},
         {"skins", R"(["Apple",3,)", R"(["Apple",-3,)", {"skins", "index"}},
         {"stats", R"("rubyGot":0)", R"("rubyGot":[])", {"generalTab"}},
+        {"stats", R"("rubyGot":0,)", "", {"generalTab"}},
         {"stats", R"("swing":false)", R"("swing":0)", {"skills"}},
         {"system", R"("pathState":4)", R"("pathState":11)", {"pathState"}},
         {"system", R"("jump":87,)", "", {"controlsTab"}},
@@ -228,6 +229,8 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         {"system", R"("fastModeEnabled":true)", R"("fastModeEnabled":{})", {"fastModeEnabled"}},
         {"zone", R"("zoneStatus":[2,1,)", R"("zoneStatus":[2,5,)", zoneKeys},
         {"zone", R"("zoneStatus":[2,)", R"("zoneStatus":[1,)", zoneKeys},
+        {"zone", R"("zoneStatus":[2,)", R"("zoneStatus":[4,)", zoneKeys},
+        {"zone", R"("zonePrisoners":[[false,)", R"("zonePrisoners":[[true,)", zoneKeys},
         {"zone", R"("zonePerfect":[false,)", R"("zonePerfect":[)", zoneKeys},
         {"zone", R"("arenaStatus":[null,2)", R"("arenaStatus":[null,2.5)", {"arenaStatus"}},
         {"zone", R"([null,[false,false,)", R"([null,[false,)", {"challengesStatus", "challengesStars"}},
@@ -267,12 +270,16 @@ TEST(SaveManager, UnreadableFilesGiveAFirstStart)
     makeProgress();
     const Files good = saveAll();
 
+    const Files unreadable{{"ressource", good.at("ressource").substr(0, 200)},
+                           {"skins", ""},
+                           {"stats", std::string("\0\xff\x7f{", 4)},
+                           {"system", "[1,2]"},
+                           {"zone", "null"}};
     const WarningLog warnings;
-    startFrom({{"ressource", good.at("ressource").substr(0, 200)},
-               {"skins", ""},
-               {"stats", std::string("\0\xff\x7f{", 4)},
-               {"system", "[1,2]"},
-               {"zone", "null"}});
+    startFrom(unreadable);
+    EXPECT_EQ(warnings.lines.size(), unreadable.size());
+    for (const auto& [store, text] : unreadable)
+        EXPECT_EQ(contents(fileOf(store) += ".damaged"), text) << store;
     EXPECT_EQ(saveAll(), firstStart);
 }
 

@@ -149,12 +149,21 @@ Shape marks()
 
 Shape zoneStatuses()
 {
-    // With the tutorial locked there would be nothing to play.
+    // With the tutorial locked there would be nothing to play; having no objectives, it is never done.
     std::vector entries(ZonesStats::NB_ZONE + 1, status());
-    entries.front() = integer(Status::OPEN, Status::DONE);
+    entries.front() = integer(Status::OPEN, Status::PLAYED);
     const Shape beforeTheEnd = record(entries);
     entries.push_back(status());
     return either(beforeTheEnd, record(entries));
+}
+
+/// Missions or prisoners by zone. The tutorial has none, so a mark there would count past the whole.
+Shape zoneMarks()
+{
+    const Shape unmarked = [](const Value& value) { return value.isBool() && !value.asBool(); };
+    std::vector entries(ZonesStats::NB_ZONE + 1, marks());
+    entries.front() = list(Marks().size(), unmarked);
+    return record(std::move(entries));
 }
 
 } // namespace
@@ -189,7 +198,8 @@ void SaveManager::loadRessource()
 void SaveManager::loadStats()
 {
     Store& store = Store::open(Stores::STATS);
-    if (holds(store, {{"generalTab", map(number(0, MAX_AMOUNT))}}))
+    // Every counter must be there: play raises them without creating them first.
+    if (holds(store, {{"generalTab", withKeysOf(StatsManager::general().tab(), number(0, MAX_AMOUNT))}}))
         StatsManager::general().setTab(decoded<StatsTab::Table>(store.get("generalTab")));
     Prowler::initSkills();
     loadTable(store, "skills", withKeysOf(Prowler::skills(), flag()), Prowler::skills());
@@ -257,8 +267,8 @@ void SaveManager::loadZoneStats()
     ZonesStats::init();
     if (holds(store, {{"zoneStatus", zoneStatuses()},
                       {"zonePerfect", list(ZONES, flag())},
-                      {"zoneMissions", list(ZONES, marks())},
-                      {"zonePrisoners", list(ZONES, marks())}})) {
+                      {"zoneMissions", zoneMarks()},
+                      {"zonePrisoners", zoneMarks()}})) {
         decode(store.get("zoneStatus"), ZonesStats::status());
         decode(store.get("zonePerfect"), ZonesStats::perfect());
         decode(store.get("zoneMissions"), ZonesStats::missions());
