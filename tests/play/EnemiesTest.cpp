@@ -4,6 +4,7 @@
 #include "kit/utils/Service.h"
 #include "module/characters/Projectile.h"
 #include "module/characters/enemies/Enemy.h"
+#include "module/game/Challenge.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/Survival.h"
 #include "module/interfaces/HudManager.h"
@@ -186,6 +187,20 @@ TEST_F(Enemies, runInWaitAndEscapeWhenOutOfReach)
     play.step(20);
     EXPECT_FALSE(enemy->onStage());
     EXPECT_EQ(stat("enemySeen"), 1);
+}
+
+TEST_F(Enemies, oneWhoEscapesAHuntIsAMissThatCostsNoLife)
+{
+    for (const int challenge : {4, 14}) {
+        SCOPED_TRACE(challenge);
+        startEmpty(Harness::Mode::challenge, challenge);
+        const Ref<Enemy> enemy = spawn(box("soldier", 900, -170));
+        ASSERT_GE(framesUntil([&] { return !enemy->onStage(); }, 400), 0);
+        EXPECT_EQ(Challenge::miss(), 1);
+        EXPECT_EQ(Challenge::got(), 0);
+        EXPECT_EQ(Challenge::life(), 0);
+        EXPECT_TRUE(game().running());
+    }
 }
 
 // The art's timing and boxes decide these: each kind is a threat, and each has its answers.
