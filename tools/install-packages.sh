@@ -4,7 +4,7 @@ set -eu
 
 tools="g++ cmake ninja-build ccache pkg-config"
 libraries="libsdl2-dev libsdl2-image-dev libcairo2-dev libfreetype-dev librsvg2-dev libpugixml-dev
-    libopenal-dev libsndfile1-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
+    libopenal-dev libsndfile1-dev libvorbis-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev"
 sound="abcmidi fluidsynth musescore-general-soundfont-small sox"
 fonts="fonts-yanone-kaffeesatz fonts-dejavu-core fonts-lobster"

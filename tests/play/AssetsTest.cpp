@@ -1,13 +1,17 @@
 #include "kit/system/TextLanguage.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Paths.h"
 #include "platform/library/Catalog.h"
 #include "platform/render/Renderer.h"
 #include "support/Fixtures.h"
 #include "support/Player.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <span>
 
 using namespace thornvale;
 
@@ -34,6 +38,64 @@ std::set<std::string> askedFor(const std::string& pattern)
     return found;
 }
 
+/// The sounds that the game loops: effects with a `loop` line, and scores with a `%%render loop` line.
+std::set<std::string> loopedSounds()
+{
+    const std::filesystem::path assets = std::filesystem::path(THORNVALE_SOURCES).parent_path() / "assets";
+    std::set<std::string> looped;
+    for (const auto& [folder, mark] : {std::pair{"effects", "loop "}, std::pair{"music", "%%render loop "}})
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);)
+                if (line.starts_with(mark))
+                    looped.insert(entry.path().stem().string());
+        }
+    return looped;
+}
+
+/// The next `ms` milliseconds of the loopback mix, fed as often as the game feeds it.
+std::vector<float> listen(double ms)
+{
+    constexpr int PART = Audio::LOOPBACK_RATE / 10;
+    std::vector<float> mix;
+    for (int frames = static_cast<int>(ms * Audio::LOOPBACK_RATE / 1000); frames > 0; frames -= PART) {
+        const std::vector<float> part = Audio::render(std::min(frames, PART));
+        mix.insert(mix.end(), part.begin(), part.end());
+        Audio::update();
+    }
+    return mix;
+}
+
+double decibels(double level)
+{
+    return 20 * std::log10(std::max(level, 1e-9));
+}
+
+double peakOf(std::span<const float> samples)
+{
+    return decibels(
+        samples.empty() ? 0 : std::abs(std::ranges::max(samples, {}, [](float s) { return std::abs(s); })));
+}
+
+double rmsOf(std::span<const float> samples)
+{
+    double energy = 0;
+    for (const float sample : samples)
+        energy += double{sample} * sample;
+    return decibels(std::sqrt(energy / static_cast<double>(samples.size())));
+}
+
+/// The largest step between neighbouring stereo frames of `mix` in [from, to).
+double largestStep(const std::vector<float>& mix, std::size_t from, std::size_t to)
+{
+    double step = 0;
+    for (std::size_t frame = std::max<std::size_t>(from, 1); frame < to && 2 * frame + 1 < mix.size();
+         ++frame)
+        for (std::size_t side = 0; side < 2; ++side)
+            step = std::max(step, double{std::abs(mix[2 * frame + side] - mix[2 * (frame - 1) + side])});
+    return step;
+}
+
 } // namespace
 
 TEST_F(Assets, EveryShapeDrawsSomethingAndEverySoundLoads)
@@ -46,6 +108,44 @@ TEST_F(Assets, EveryShapeDrawsSomethingAndEverySoundLoads)
         EXPECT_GT(std::ranges::max(image.pixels), 0U) << shape->origin.text();
     }
     Audio::loadAll();
+}
+
+/// Through the real mixer: every sound is heard and stops without a click, and a loop runs from its end into
+/// its start, as a resumed piece does, with no jump and no drop.
+TEST(SoundAssets, AreHeardEndInSilenceAndLoopWithoutASeam)
+{
+    Audio::useLoopback();
+    const std::set<std::string> looped = loopedSounds();
+    ASSERT_FALSE(looped.empty());
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::assets() / "sounds")) {
+        const std::string symbol = entry.path().stem().string();
+        SCOPED_TRACE(symbol);
+        ++sounds;
+        const double length = Audio::length(symbol);
+        const auto whole = Audio::play(symbol);
+        EXPECT_GT(peakOf(listen(std::min(length, 5000.0))), -40) << "is barely heard";
+        whole->stop();
+
+        if (!looped.contains(symbol)) {
+            Audio::play(symbol, {.offset = length - 10});
+            EXPECT_LT(peakOf(listen(30)), -50) << "ends on a click";
+            continue;
+        }
+        constexpr double SIDE_MS = 50;
+        const auto seam = Audio::play(symbol, {.offset = length - SIDE_MS, .repeats = 1});
+        const std::vector<float> mix = listen(2 * SIDE_MS);
+        seam->stop();
+        const std::size_t joint = Audio::LOOPBACK_RATE * SIDE_MS / 1000;
+        const std::size_t frames = mix.size() / 2;
+        EXPECT_LE(largestStep(mix, joint - 3, joint + 4),
+                  std::max(largestStep(mix, 0, joint - 3), largestStep(mix, joint + 4, frames)))
+            << "clicks at its seam";
+        const std::span<const float> all(mix);
+        EXPECT_GT(std::min(rmsOf(all.first(2 * joint)), rmsOf(all.subspan(2 * joint))), -50)
+            << "drops out at its seam";
+    }
+    EXPECT_GT(sounds, 150);
 }
 
 TEST_F(Assets, EveryClipIsSoundAndGoesThroughItsFramesWithItsClass)

@@ -11,6 +11,7 @@
 #include "module/interfaces/buttons/ButtonWiki.h"
 #include "module/system/ShopItems.h"
 #include "module/system/Upgrades.h"
+#include "platform/audio/Audio.h"
 
 #include <algorithm>
 #include <set>
@@ -132,6 +133,14 @@ TEST_F(PickUps, CoinsAndFeathersScoreATimedChallenge)
     EXPECT_EQ(Challenge::miss(), 1);
     EXPECT_EQ(Challenge::score(), 670);
     EXPECT_TRUE(game().running());
+}
+
+TEST_F(PickUps, EachCoinRingsOnItsOwn)
+{
+    startEmpty(Harness::Mode::challenge, 1);
+    lay(R"(<place symbol="Coin" x="60" y="-40" repeat="2" stepX="30"/>)");
+    ASSERT_TRUE(play.stepUntil([] { return Challenge::got() == 2; }, 120));
+    EXPECT_EQ(std::ranges::count(Audio::playing(), "CoinCollect"), 2);
 }
 
 TEST_F(PickUps, TheThirdMissEndsAnEndlessAcrobat)

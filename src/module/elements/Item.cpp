@@ -51,12 +51,6 @@ int& armorCount()
     return count;
 }
 
-SoundMax& coinSound()
-{
-    static const Ref<SoundMax> sound = make<SoundMax>("CoinCollect");
-    return *sound;
-}
-
 /// One frame of the magnet's pull along an axis.
 double pull(double gap, bool backwards)
 {
@@ -162,9 +156,12 @@ void Item::_followMagnet(Point position)
 
 void Item::getItem()
 {
-    if (toString() == "Coin")
-        coinSound().read(0.12);
-    else
+    if (toString() == "Coin") {
+        // Each coin rings on its own, so that a row of them is heard as a row; the mixer plays it out
+        // after the coin has gone.
+        _coinSound = make<SoundMax>("CoinCollect");
+        _coinSound->read(0.12);
+    } else
         Sounds::read(Sounds::ITEMS, toString());
     _disable();
     _applyEffect();

@@ -6,6 +6,8 @@
 
 namespace thornvale {
 
+class SoundMax;
+
 /// A pick-up, of the kind that its symbol names. It decides once whether it is in this run, waits for
 /// the hero, and flies to its icon on the HUD.
 class Item : public Element {
@@ -39,6 +41,7 @@ private:
     bool _counted = false;
     bool _pulled = false;
     Ref<Node> _target;
+    Ref<SoundMax> _coinSound;
 };
 
 } // namespace thornvale

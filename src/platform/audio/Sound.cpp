@@ -4,6 +4,9 @@
 #include "platform/core/Files.h"
 
 #include <sndfile.h>
+// The library defines callbacks for files of its own, which this reader has no use for.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,50 +44,71 @@ private:
     std::int64_t _frame = 0;
 };
 
-/// Decodes a file that it holds in memory, so that playing never waits for the disk.
+/// Decodes an Ogg Vorbis file that it holds in memory, so that playing never waits for the disk. Vorbis is
+/// read with its own library, whose seek lands on the very frame asked for; a seek that missed by a few
+/// hundred frames would start a resumed piece off its place and then put a jump into its loop.
 class StreamReader : public Sound::Reader {
 public:
     explicit StreamReader(const fs::path& file) : _bytes(Files::read(file).value_or(""))
     {
-        SF_VIRTUAL_IO memory{_size, _seekBytes, _readBytes, nullptr, _tell};
-        _handle = checked(sf_open_virtual(&memory, SFM_READ, &_info, this), file);
+        const ov_callbacks memory{_readBytes, _seekBytes, nullptr, _tell};
+        if (ov_open_callbacks(this, &_vorbis, nullptr, 0, memory) != 0)
+            throw FatalError(file.string() + ": not an Ogg Vorbis sound");
+        _channels = ov_info(&_vorbis, -1)->channels;
     }
 
-    void seek(std::int64_t frame) override { sf_seek(_handle.get(), frame, SEEK_SET); }
+    StreamReader(const StreamReader&) = delete;
+    StreamReader& operator=(const StreamReader&) = delete;
+    ~StreamReader() override { ov_clear(&_vorbis); }
+
+    void seek(std::int64_t frame) override { ov_pcm_seek(&_vorbis, frame); }
 
     void read(std::int16_t* samples, std::int64_t frames) override
     {
-        // Vorbis may overshoot full scale, which the library's own conversion would wrap around.
-        std::vector<float> decoded(static_cast<std::size_t>(frames * _info.channels));
-        sf_readf_float(_handle.get(), decoded.data(), frames);
-        std::ranges::transform(decoded, samples, [](float sample) {
-            return static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * 32767);
-        });
+        while (frames > 0) {
+            float** channels = nullptr;
+            int section = 0;
+            const long got = ov_read_float(&_vorbis, &channels, static_cast<int>(frames), &section);
+            if (got <= 0)
+                break;
+            // Vorbis may overshoot full scale, which a plain conversion would wrap around.
+            for (long frame = 0; frame < got; ++frame)
+                for (int channel = 0; channel < _channels; ++channel)
+                    *samples++ =
+                        static_cast<std::int16_t>(std::clamp(channels[channel][frame], -1.0F, 1.0F) * 32767);
+            frames -= got;
+        }
+        std::fill_n(samples, frames * _channels, std::int16_t{0});
     }
 
 private:
     static StreamReader& _self(void* user) { return *static_cast<StreamReader*>(user); }
-    static sf_count_t _size(void* user) { return std::ssize(_self(user)._bytes); }
-    static sf_count_t _tell(void* user) { return _self(user)._cursor; }
+    static long _tell(void* user) { return static_cast<long>(_self(user)._cursor); }
 
-    static sf_count_t _seekBytes(sf_count_t offset, int whence, void* user)
+    static int _seekBytes(void* user, ogg_int64_t offset, int whence)
     {
-        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? _tell(user) : _size(user);
-        return _self(user)._cursor = std::clamp<sf_count_t>(origin + offset, 0, _size(user));
+        StreamReader& reader = _self(user);
+        const auto size = static_cast<ogg_int64_t>(reader._bytes.size());
+        const ogg_int64_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? reader._cursor : size;
+        reader._cursor = std::clamp<ogg_int64_t>(origin + offset, 0, size);
+        return 0;
     }
 
-    static sf_count_t _readBytes(void* destination, sf_count_t wanted, void* user)
+    static std::size_t _readBytes(void* destination, std::size_t size, std::size_t count, void* user)
     {
-        const sf_count_t count = std::min(wanted, _size(user) - _tell(user));
-        std::copy_n(_self(user)._bytes.data() + _tell(user), count, static_cast<char*>(destination));
-        _self(user)._cursor += count;
-        return count;
+        StreamReader& reader = _self(user);
+        const auto left =
+            static_cast<std::size_t>(static_cast<ogg_int64_t>(reader._bytes.size()) - reader._cursor);
+        const std::size_t bytes = std::min(size * count, left);
+        std::copy_n(reader._bytes.data() + reader._cursor, bytes, static_cast<char*>(destination));
+        reader._cursor += static_cast<ogg_int64_t>(bytes);
+        return size == 0 ? 0 : bytes / size;
     }
 
     std::string _bytes;
-    sf_count_t _cursor = 0;
-    SF_INFO _info{};
-    Handle _handle{nullptr, sf_close};
+    ogg_int64_t _cursor = 0;
+    OggVorbis_File _vorbis{};
+    int _channels = 1;
 };
 
 } // namespace
