@@ -139,8 +139,8 @@ TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
 {
     const char* symbol = GetParam().symbol;
     const int length = create<Clip>(symbol)->totalFrames();
-    // Counting back from the last frame on which there is anything to skip.
-    for (int frame = length - 1; frame > 12; --frame) {
+    // From the last frame on which there is anything to skip back to the first, under the black cover.
+    for (int frame = length - 1; frame >= 1; --frame) {
         SCOPED_TRACE(frame);
         endings = 0;
         const Ref<Clip> clip = begin(symbol);
