@@ -347,6 +347,29 @@ TEST_F(Hero, getsHisControlsBackWhenAStumbleOrASwingIsCutShort)
     }
 }
 
+TEST_F(Hero, divesFromTheRuinsInSlowMotionUntilHisClipSaysOtherwise)
+{
+    startAfresh(5, 1);
+    hero().setY(154);
+    hero().send(CharacterEvent::DIVE);
+    EXPECT_TRUE(hero().moveIs("dive3"));
+    EXPECT_EQ(hero().speedY(), -5);
+
+    int slow = 0;
+    while (hero().currentMove().currentLabel() != "endSlowMotion" && slow < 200) {
+        const double before = hero().speedY();
+        play.step();
+        if (hero().currentMove().currentLabel() == "endSlowMotion")
+            break;
+        ++slow;
+        ASSERT_NEAR(hero().speedY(), std::min(before + 2.8 / 22, 40 / 5.5), 1e-9) << slow;
+    }
+    EXPECT_GT(slow, 30);
+    const double before = hero().speedY();
+    play.step();
+    EXPECT_NEAR(hero().speedY(), before + 2.8, 1e-9);
+}
+
 TEST_F(Hero, staysInTheHayAfterADiveButClimbsOutInSurvival)
 {
     struct Case {
