@@ -2,7 +2,9 @@
 
 #include "kit/animations/AnimationLoop.h"
 #include "kit/effects/Particle.h"
+#include "kit/interfaces/buttons/ButtonMax.h"
 #include "kit/system/TextLanguage.h"
+#include "kit/utils/Service.h"
 #include "module/characters/enemies/Boss.h"
 #include "module/game/BonusManager.h"
 #include "module/game/CutsceneManager.h"
@@ -138,9 +140,13 @@ TEST_P(EachCutscene, SoundsItsCuesAndLeavesEachLineUpLongEnoughToRead)
 TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
 {
     const char* symbol = GetParam().symbol;
-    const int length = create<Clip>(symbol)->totalFrames();
+    const Ref<Clip> unplayed = create<Clip>(symbol);
+    if (unplayed->hasLabel("closing"))
+        unplayed->stopAt("closing");
+    else
+        unplayed->stopAt(unplayed->totalFrames());
     // From the last frame on which there is anything to skip back to the first, under the black cover.
-    for (int frame = length - 1; frame >= 1; --frame) {
+    for (int frame = unplayed->currentFrame() - 1; frame >= 1; --frame) {
         SCOPED_TRACE(frame);
         endings = 0;
         const Ref<Clip> clip = begin(symbol);
@@ -157,6 +163,26 @@ TEST_P(EachCutscene, EndsOnceAndFallsSilentWhereverItIsSkipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cutscenes, EachCutscene, testing::ValuesIn(SCENES));
+
+class ClosingCutscene : public Cutscenes, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosingCutscene, PutsItsSkipButtonAwayAsThePictureFades)
+{
+    const Ref<Clip> clip = begin(GetParam());
+    const Ref<Node> button = ref(Service::findChild<ButtonMax>(*clip));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(play.stepUntil([&] { return clip->currentLabel() == "closing"; }, 1000));
+    EXPECT_EQ(button->alpha(), 1);
+    play.step(12);
+    EXPECT_EQ(button->alpha(), 0);
+    skip(*clip);
+    play.step();
+    EXPECT_EQ(endings, 0) << "a click on the faded button still skipped";
+    EXPECT_TRUE(clip->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cutscenes, ClosingCutscene,
+                         testing::Values("Outro", "OutroBoss1", "OutroBoss2", "OutroBoss3"));
 
 TEST_F(Cutscenes, ASkipLeavesOutTheCuesThatItJumpsOver)
 {

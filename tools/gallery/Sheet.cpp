@@ -78,6 +78,9 @@ Sheet::Sheet(Options options) : _options(std::move(options)), _renderer(_options
 
 void Sheet::add(const std::string& symbol)
 {
+    // Drawing an unknown name would report it once for every step that looks it up.
+    if (!Library::has(symbol))
+        return Library::fault("the symbol \"" + symbol + "\" is missing from the assets");
     for (const std::string& skin : _options.skins)
         _add(symbol, skin);
 }

@@ -23,6 +23,8 @@ public:
     explicit Sheet(Options options);
 
     void add(const std::string& symbol);
+    /// True while nothing has been drawn.
+    bool empty() const { return _cells.empty(); }
     Image finish();
 
 private:

@@ -86,6 +86,8 @@ int main(int argc, char** argv)
             Sheet sheet(options);
             for (const std::string& symbol : symbols)
                 sheet.add(symbol);
+            if (sheet.empty())
+                return 1;
             if (Image image = sheet.finish(); !Renderer::savePng(image, output))
                 throw FatalError(output + ": cannot be written");
         }

@@ -22,6 +22,10 @@ namespace thornvale {
 
 namespace {
 
+constexpr std::string_view CLOSING = "closing";
+/// The skip button goes quicker than the picture fades.
+constexpr int CLOSING_FADE = 10;
+
 struct Cutscene {
     Ref<Clip> clip;
     Callback onEnd;
@@ -71,6 +75,8 @@ void CutsceneManager::create(std::string_view symbol, Callback onEnd)
     destroySkipButton();
     current().skipButton = make<ButtonMax>("ButtonSkip", clip, "", 777, 582, &CutsceneManager::_skip);
     tween(*current().skipButton, frames(60)).fromTo(Prop::alpha, 0, 1).ease(Ease::quintIn).delay(60);
+    if (clip.hasLabel(CLOSING))
+        Frames::listen(&CutsceneManager::_watchClosing);
 }
 
 void CutsceneManager::startIntroBoss()
@@ -95,8 +101,24 @@ void CutsceneManager::_skip()
     destroySkipButton();
 }
 
+void CutsceneManager::_watchClosing()
+{
+    const Cutscene& scene = current();
+    if (scene.clip && scene.clip->currentLabel() != CLOSING)
+        return;
+    Frames::unlisten(&CutsceneManager::_watchClosing);
+    if (scene.skipButton) {
+        scene.skipButton->mouseEnabled = false;
+        tween(*scene.skipButton, frames(CLOSING_FADE))
+            .to(Prop::alpha, 0)
+            .ease(Ease::quadOut)
+            .overwrite(Tween::Overwrite::atOnce);
+    }
+}
+
 void CutsceneManager::_end()
 {
+    Frames::unlisten(&CutsceneManager::_watchClosing);
     destroySkipButton();
     const Cutscene ended = std::exchange(current(), {});
     Log::trace(ended.clip->className());

@@ -6,6 +6,7 @@
 #include "kit/utils/Maths.h"
 #include "kit/utils/MemoryManager.h"
 #include "module/Main.h"
+#include "module/characters/CharacterPart.h"
 #include "module/characters/Prowler.h"
 #include "module/elements/Item.h"
 #include "module/game/Bonus.h"
@@ -80,6 +81,17 @@ void showInfiniteAmmo(bool active)
 {
     showIf(icon("flame"), active);
     icon("frameProj").stopAt(active ? 2 : 1);
+}
+
+/// The marker is the hero's face, in the costume that he wears.
+void wearCostume(const Container& node)
+{
+    for (const Ref<Node>& child : node.children()) {
+        if (auto* part = child->as<CharacterPart>(); part && part->hasLabel(Prowler::costume()))
+            part->stopAt(Prowler::costume());
+        if (const Container* inner = child->asContainer())
+            wearCostume(*inner);
+    }
 }
 
 void showZoneProgress()
@@ -161,6 +173,7 @@ void HudManager::start(bool /*continued*/)
     hideInfo();
     hud().distanceCounter->setPosition(DISTANCE_COUNTER.x, DISTANCE_COUNTER.y);
     showIf(*hud().distanceCounter, !Challenge::running());
+    wearCostume(hud().distanceCounter->child<Clip>("point"));
     resetPanel();
     updateIcon();
     MemoryManager::start(&TextFields::fpsCnt(), &TextFields::memCnt());

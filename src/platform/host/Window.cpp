@@ -44,6 +44,19 @@ SdlSurface surfaceOf(Image& image)
             &SDL_FreeSurface};
 }
 
+/// Without a socket name or a runtime directory no Wayland compositor can be reached, and trying anyway
+/// makes its library print a complaint before the game can say that there is no display.
+void skipUnreachableWayland()
+{
+    if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR"))
+        return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index)
+        if (const std::string_view driver = SDL_GetVideoDriver(index); driver != "wayland")
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 /// The open window, with the stage letterboxed in it.
 class Display {
 public:
@@ -51,6 +64,7 @@ public:
     {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        skipUnreachableWayland();
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             _fail(SDL_GetError());
         const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -3,6 +3,7 @@
 #include "kit/interfaces/Screen.h"
 #include "kit/system/TextLanguage.h"
 #include "module/Main.h"
+#include "module/characters/Prowler.h"
 #include "module/game/Challenge.h"
 #include "module/game/Game.h"
 #include "module/game/GlimonsManager.h"
@@ -65,6 +66,26 @@ TEST(Hud, TheArenaDoesNotShowTheGlimonsOfTheRunBefore)
     game.start(Harness::Mode::arena, 1);
     game.step();
     EXPECT_FALSE(game.showsText("1,234"));
+}
+
+TEST(Hud, TheDistanceMarkerWearsTheHerosCostume)
+{
+    Harness game;
+    // The head that the marker's portrait shows.
+    const auto markerHead = [] {
+        for (const Ref<Node>& child : Screens::hud().children())
+            if (child->className() == "DistanceCnt") {
+                const Clip& portrait = child->as<Clip>()->child<Clip>("point").childAt<Clip>(0);
+                return std::string(portrait.childAt<Clip>(0).childAt<Clip>(0).currentFrameLabel());
+            }
+        return std::string("no marker");
+    };
+    for (const char* costume : {"death", "default"}) {
+        Prowler::setCostume(costume);
+        game.start(Harness::Mode::zone, 1);
+        EXPECT_EQ(markerHead(), costume);
+        Main::game().end();
+    }
 }
 
 TEST(InfoBox, ABounceEndsWithItsLifeAndASlideFadesAfterIt)
