@@ -7,7 +7,9 @@ install(TARGETS platform DESTINATION lib)
 
 install(DIRECTORY assets/art assets/clips assets/chunks assets/screens ${THORNVALE_DATA_DIR}/fonts
         DESTINATION share/thornvale)
-install(DIRECTORY ${THORNVALE_SOUND_DIR}/ DESTINATION share/thornvale/sounds
+# A build that borrows another build's sounds links to them; the tree gets the files, not the link.
+file(REAL_PATH ${THORNVALE_SOUND_DIR} sound_files)
+install(DIRECTORY ${sound_files}/ DESTINATION share/thornvale/sounds
         FILES_MATCHING PATTERN *.wav PATTERN *.ogg)
 install(FILES assets/settings.json DESTINATION share/thornvale)
 

@@ -1,3 +1,4 @@
+#include "module/game/CutsceneManager.h"
 #include "module/game/GlimonsManager.h"
 #include "module/game/SequenceManager.h"
 #include "module/system/ArenaStats.h"
@@ -80,7 +81,10 @@ TEST_F(Journey, FromAFirstStartToTheEnding)
         ASSERT_NO_FATAL_FAILURE(readNotices());
         ASSERT_NO_FATAL_FAILURE(finishZone(zone));
     }
+    // The ending plays over the map, and the survival opens once it is over.
+    ASSERT_TRUE(game.stepUntil(CutsceneManager::playing, PATIENCE));
     ASSERT_TRUE(sees("survivalUnlocked"));
+    EXPECT_FALSE(CutsceneManager::playing());
     EXPECT_TRUE(SurvivalStats::unlocked());
 }
 

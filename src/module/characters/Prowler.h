@@ -52,7 +52,6 @@ public:
     static std::string addJet();
 
     static Skills& skills();
-    static void setSkills(Skills skills);
     static void initSkills();
     /// Grants and saves the skill of the highest open zone, and gives its id; empty if nothing is new.
     static std::string checkNewSkill();

@@ -41,7 +41,6 @@ public:
     static void setPathState(int zone);
     /// For each skill, whether its notice has been shown.
     static SkillFlags& skillDemoSeen();
-    static void setSkillDemoSeen(SkillFlags seen);
     static void initDemoSkillSeen();
 
     // Title.cpp

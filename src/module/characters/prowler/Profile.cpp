@@ -94,11 +94,6 @@ Prowler::Skills& Prowler::skills()
     return profile().skills;
 }
 
-void Prowler::setSkills(Skills skills)
-{
-    profile().skills = std::move(skills);
-}
-
 void Prowler::initSkills()
 {
     skills().clear();

@@ -86,11 +86,6 @@ Menu::SkillFlags& Menu::skillDemoSeen()
     return flags().skillDemoSeen;
 }
 
-void Menu::setSkillDemoSeen(SkillFlags seen)
-{
-    flags().skillDemoSeen = std::move(seen);
-}
-
 void Menu::initDemoSkillSeen()
 {
     flags().skillDemoSeen = Flags::noSkillSeen();
