@@ -1,4 +1,12 @@
+#include "kit/interfaces/KeyInputComp.h"
 #include "kit/system/TextLanguage.h"
+#include "module/game/Challenge.h"
+#include "module/interfaces/TextIds.h"
+#include "module/system/ArenaStats.h"
+#include "module/system/ChallengesStats.h"
+#include "module/system/ShopItems.h"
+#include "module/system/StatsManager.h"
+#include "module/system/Upgrades.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Paths.h"
 #include "platform/library/Catalog.h"
@@ -36,6 +44,26 @@ std::set<std::string> askedFor(const std::string& pattern)
                     found.insert((*match)[1]);
     }
     return found;
+}
+
+/// The class of what a placement puts down, or else its symbol's name.
+std::string kindOf(const Placement& placement)
+{
+    const ClipDef* placed = placement.clip();
+    return !placed ? "" : placed->className.empty() ? placed->name : placed->className;
+}
+
+/// The values that the screens give to `parameter` of the elements of class `kind`.
+std::vector<std::string> placed(std::string_view kind, std::string_view parameter)
+{
+    std::vector<std::string> values;
+    for (const ClipDef& clip : Catalog::instance().clips())
+        for (const Placement& placement : clip.placements)
+            if (kindOf(placement) == kind)
+                for (const auto& [name, value] : placement.parameters)
+                    if (name == parameter)
+                        values.push_back(value);
+    return values;
 }
 
 /// The sounds that the game loops: effects with a `loop` line, and scores with a `%%render loop` line.
@@ -202,10 +230,7 @@ TEST_F(Assets, NoDrawingShowsATextIdInPlaceOfItsText)
     Library::check();
     for (const ClipDef& clip : Catalog::instance().clips()) {
         for (const Placement& placement : clip.placements) {
-            const ClipDef* placed = placement.clip();
-            const std::string kind = !placed                     ? ""
-                                     : placed->className.empty() ? placed->name
-                                                                 : placed->className;
+            const std::string kind = kindOf(placement);
             for (const auto& [name, value] : placement.parameters) {
                 if (name == "id" && (kind == "TextFieldComp" || kind == "TooltipComp") &&
                     std::regex_match(value, id)) {
@@ -214,4 +239,39 @@ TEST_F(Assets, NoDrawingShowsATextIdInPlaceOfItsText)
             }
         }
     }
+}
+
+/// The ids that the interface composes from the entries of the game's tables and screens.
+TEST_F(Assets, HaveTheTextOfEveryIdThatTheInterfaceComposes)
+{
+    Library::check();
+    const std::vector<std::string> helpPages = placed("ButtonWikiInfo", "id");
+    const std::vector<std::string> controls = placed("KeyInputComp", "id");
+    ASSERT_FALSE(helpPages.empty() || controls.empty());
+
+    std::set<std::string> ids;
+    for (const auto& [upgrade, row] : Upgrades::data())
+        ids.insert(TextIds::upgradeDescription(upgrade));
+    for (const auto& [item, row] : ShopItems::data())
+        ids.insert(TextIds::shopItemDescription(item));
+    for (int challenge = 1; challenge <= ChallengesStats::NB_CHALLENGE; ++challenge) {
+        Challenge::setCurrent(challenge);
+        const std::string kind = Challenge::getType(false);
+        ids.insert({TextIds::challengeTitle(challenge), TextIds::challengeDescription(Challenge::getType()),
+                    TextIds::challengeSuccesses(kind), TextIds::challengeMisses(kind)});
+    }
+    Challenge::setCurrent(0);
+    for (int arena = 1; arena <= ArenaStats::NB_ARENA; ++arena)
+        ids.insert({TextIds::arenaTitle(arena), TextIds::arenaTooltip(arena)});
+    using Entries = std::span<const char* const>;
+    for (const Entries entries : {Entries(StatsManager::ENEMIES), Entries(StatsManager::LOOT)})
+        for (const char* entry : entries)
+            ids.insert({entry, TextIds::bookDescription(entry)});
+    for (const std::string& page : helpPages)
+        ids.insert(TextIds::helpTitle(page));
+    for (const std::string& control : controls)
+        ids.insert(KeyInputComp::labelId(control));
+
+    for (const std::string& id : ids)
+        EXPECT_NE(TextLanguage::getText(id), "") << id;
 }

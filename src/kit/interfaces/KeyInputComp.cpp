@@ -55,7 +55,7 @@ void KeyInputComp::_setUp()
 {
     offFrame(&KeyInputComp::_setUp);
     if (displayFunction)
-        _label->setId("key_" + id);
+        _label->setId(labelId(id));
     else
         _label->remove();
     _showKey();

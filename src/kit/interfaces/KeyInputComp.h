@@ -12,6 +12,8 @@ class Screen;
 class KeyInputComp : public ButtonCore {
 public:
     static void describe(Parameters<KeyInputComp>& parameters);
+    /// The text id of a control's label.
+    static std::string labelId(std::string_view control) { return "key_" + std::string(control); }
     void init();
 
     std::string id;

@@ -6,6 +6,7 @@
 #include "module/game/Game.h"
 #include "module/interfaces/Screens.h"
 #include "module/interfaces/TextFields.h"
+#include "module/interfaces/TextIds.h"
 #include "module/interfaces/Texts.h"
 #include "module/interfaces/results/ResultSheet.h"
 #include "module/system/ChallengesStats.h"
@@ -87,7 +88,7 @@ void ChallengeSheet::_showLine(int line)
         _postpone(20);
         break;
     case SUCCESSES:
-        _popLabel("textGot", TextLanguage::getText(Challenge::getType(false) + "Got"));
+        _popLabel("textGot", TextLanguage::getText(TextIds::challengeSuccesses(Challenge::getType(false))));
         _popValue(*_line1, Challenge::got(), LINE_COUNT_FRAMES);
         break;
     case MISSES: _showMisses(); break;
@@ -106,7 +107,7 @@ void ChallengeSheet::_showMisses()
         _popValue(*_line2, Challenge::coef(), 0, "x");
         return;
     }
-    _popLabel("textMiss", TextLanguage::getText(Challenge::getType(false) + "Miss"));
+    _popLabel("textMiss", TextLanguage::getText(TextIds::challengeMisses(Challenge::getType(false))));
     _popValue(*_line2, Challenge::miss(), LINE_COUNT_FRAMES);
 }
 

@@ -4,6 +4,7 @@
 #include "module/game/Arena.h"
 #include "module/game/Game.h"
 #include "module/game/SequenceManager.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/ArenaStats.h"
 
 namespace thornvale {
@@ -16,12 +17,12 @@ bool ButtonArena::_tryUnlock()
 void ButtonArena::_init()
 {
     ButtonPadlocked::_init();
-    setTooltip("tooltipArena" + std::to_string(id), 0.1, false, 0, -76);
+    setTooltip(TextIds::arenaTooltip(id), 0.1, false, 0, -76);
 }
 
 void ButtonArena::_update()
 {
-    _showStage(ArenaStats::status().at(id), "arena");
+    _showStage(ArenaStats::status().at(id), TextIds::arenaTitle(id));
 }
 
 void ButtonArena::_click(const Event& event)

@@ -3,6 +3,7 @@
 #include "module/game/Challenge.h"
 #include "module/game/SequenceManager.h"
 #include "module/interfaces/Menu.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/ChallengesStats.h"
 #include "platform/text/TextField.h"
 
@@ -16,7 +17,7 @@ bool ButtonChallenge::_tryUnlock()
 void ButtonChallenge::_update()
 {
     const int status = ChallengesStats::status().at(id);
-    _showStage(status, "challenge");
+    _showStage(status, TextIds::challengeTitle(id));
     ChallengesStats::display(ChallengesStats::stars(), id, child<Clip>("stars"),
                              find<TextField>("bestScore"));
     child<Clip>("frame").stopAt(status == Status::DONE ? 2 : 1);

@@ -34,10 +34,10 @@ void ButtonPadlocked::_rollOver(const Event& event)
     _showPadlock(true);
 }
 
-void ButtonPadlocked::_showStage(int status, const std::string& kind)
+void ButtonPadlocked::_showStage(int status, const std::string& titleId)
 {
     _showStatus(status, 0);
-    child<TextField>("title").setText(TextLanguage::getText(kind + std::to_string(id)));
+    child<TextField>("title").setText(TextLanguage::getText(titleId));
     _showPadlock(status != Status::LOCKED);
 }
 

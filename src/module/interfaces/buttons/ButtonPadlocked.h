@@ -17,8 +17,8 @@ protected:
     void _unlock() override;
     void _rollOver(const Event& event) override;
 
-    /// Shows a status with its padlock, and the stage's name, whose text id is `kind` and the number.
-    void _showStage(int status, const std::string& kind);
+    /// Shows a status with its padlock, and the stage's name from the text of `titleId`.
+    void _showStage(int status, const std::string& titleId);
 
 private:
     void _showPadlock(bool open);

@@ -2,6 +2,7 @@
 
 #include "kit/system/TextLanguage.h"
 #include "module/interfaces/Screens.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/ShopItems.h"
 
 namespace thornvale {
@@ -23,7 +24,7 @@ void ButtonShopItem::_displayInfo()
     _showOffer(ShopItems::getTitle(id), Screens::shopMoves().isVisible() ? id + "Anime" : id,
                ShopItems::getCost(id), ShopItems::isAffordable(id), ShopItems::getBought(id));
     Screens::shop().text("detailSpecial").setText(ShopItems::getDetail(id));
-    Screens::shop().text("descriSpecial").setText(TextLanguage::getText("descriShopItem" + id));
+    Screens::shop().text("descriSpecial").setText(TextLanguage::getText(TextIds::shopItemDescription(id)));
 }
 
 } // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include "kit/system/TextLanguage.h"
 #include "module/interfaces/Screens.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/Upgrades.h"
 
 namespace thornvale {
@@ -27,7 +28,7 @@ void ButtonUpgrade::_displayInfo()
     _showOffer(Upgrades::getTitle(id), id, Upgrades::getCost(id), Upgrades::isAffordable(id), maxed);
 
     Screen& shop = Screens::shop();
-    shop.text("descri").setText(TextLanguage::getText("descriUpgrade" + id));
+    shop.text("descri").setText(TextLanguage::getText(TextIds::upgradeDescription(id)));
     shop.text("detail").setText("Current : " + Upgrades::getDetails(id));
     shop.clip("slots").setAlpha(1);
     _showLevel(shop.clip("slots"));

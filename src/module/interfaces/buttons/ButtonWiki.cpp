@@ -7,6 +7,7 @@
 #include "module/elements/Item.h"
 #include "module/interfaces/Menu.h"
 #include "module/interfaces/Screens.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/StatsManager.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ void ButtonWiki::_showInfo() const
     book.child("frameIcon").setAlpha(1);
     book.child("glimonIcon").setAlpha(1);
     book.text("title").setText(TextLanguage::textOrId(id));
-    book.text("descri").setText(TextLanguage::getText(id + "Descri"));
+    book.text("descri").setText(TextLanguage::getText(TextIds::bookDescription(id)));
     book.text("value").setText(isLoot ? lootValue(id) : enemyValue(id));
     const int count = StatsManager::general().getInt(id + (isLoot ? "Got" : "Killed"));
     book.text("nb").setText(std::to_string(count) + (isLoot ? " collected" : " beaten"));

@@ -3,6 +3,7 @@
 #include "kit/system/TextLanguage.h"
 #include "module/characters/Prowler.h"
 #include "module/interfaces/Screens.h"
+#include "module/interfaces/TextIds.h"
 
 namespace thornvale {
 
@@ -21,7 +22,7 @@ void ButtonWikiInfo::_addListeners()
 {
     ButtonCore::_addListeners();
     if (!id.empty())
-        child<TextField>("title").setText(TextLanguage::textOrId(id + "Info"));
+        child<TextField>("title").setText(TextLanguage::textOrId(TextIds::helpTitle(id)));
 }
 
 void ButtonWikiInfo::_rollOver(const Event& event)

@@ -8,6 +8,7 @@
 #include "module/game/Game.h"
 #include "module/game/SequenceManager.h"
 #include "module/interfaces/Screens.h"
+#include "module/interfaces/TextIds.h"
 #include "module/system/ChallengesStats.h"
 #include "module/system/Keys.h"
 #include "module/system/SurvivalStats.h"
@@ -44,8 +45,8 @@ void Menu::openEnterChallenge()
     const int challenge = Challenge::current();
     Screen& screen = Screens::enterChallenge();
     _dropPanel(screen, DROP_HEIGHT, DROP_SECONDS);
-    screen.text("lvlId").setText(TextLanguage::getText("challenge" + std::to_string(challenge)));
-    screen.text("descri").setText(TextLanguage::getText(Challenge::getType() + "Descri"));
+    screen.text("lvlId").setText(TextLanguage::getText(TextIds::challengeTitle(challenge)));
+    screen.text("descri").setText(TextLanguage::getText(TextIds::challengeDescription(Challenge::getType())));
     ChallengesStats::display(ChallengesStats::stars(), challenge, screen.clip("starsChallenge"),
                              &screen.text("bestScore"), true);
 }
