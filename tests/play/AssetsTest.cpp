@@ -1,6 +1,8 @@
 #include "kit/interfaces/KeyInputComp.h"
 #include "kit/system/TextLanguage.h"
+#include "module/characters/enemies/Boss.h"
 #include "module/game/Challenge.h"
+#include "module/interactiveBoxes/EnemyBox.h"
 #include "module/interfaces/TextIds.h"
 #include "module/system/ArenaStats.h"
 #include "module/system/ChallengesStats.h"
@@ -239,6 +241,22 @@ TEST_F(Assets, NoDrawingShowsATextIdInPlaceOfItsText)
             }
         }
     }
+}
+
+/// Many move symbols are composed from a family and a label, and a move's clip is made only when it is
+/// played.
+TEST_F(Assets, HaveTheClipOfEveryMoveOfTheHeroAndOfEveryEnemy)
+{
+    game.start(Harness::Mode::zone, 10);
+    std::vector<Ref<ComplexAnimation>> characters{ref(&Main::game().prowler())};
+    const Ref<Container> ground = make<Container>();
+    for (const std::string_view kind : EnemyBox::kinds())
+        characters.push_back(EnemyBox::spawn(kind, {*ground}));
+    for (const std::string_view name : Boss::names())
+        characters.push_back(Boss::spawn(name));
+    for (const Ref<ComplexAnimation>& character : characters)
+        for (const auto& [label, symbol] : character->moves())
+            EXPECT_TRUE(Library::has(symbol)) << character->className() << " " << label << ": " << symbol;
 }
 
 /// The ids that the interface composes from the entries of the game's tables and screens.

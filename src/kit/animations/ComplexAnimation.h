@@ -22,6 +22,8 @@ public:
     bool moveEnded() const { return _animationMax && _animationMax->moveEnded(); }
     /// Null before the first move.
     AnimationMax* animationMax() const { return _animationMax.get(); }
+    /// The clip symbol of each move label.
+    const std::map<std::string, std::string, std::less<>>& moves() const { return MOVES; }
 
 protected:
     /// Starts a move and gives true, unless its clip already runs (`checkIdentity`), a blocking move has not

@@ -11,6 +11,9 @@
 #include "module/characters/enemies/SoldierElite.h"
 #include "module/game/SequenceManager.h"
 #include "module/game/Survival.h"
+#include "platform/core/FatalError.h"
+
+#include <algorithm>
 
 namespace thornvale {
 
@@ -20,13 +23,13 @@ struct Kind {
     std::string_view name;
     const char* parameter;
     bool EnemyBox::*allowed;
-    void (*build)(const Enemy::Spawn&);
+    Ref<Enemy> (*build)(const Enemy::Spawn&);
 };
 
 template <class T>
-void build(const Enemy::Spawn& spawn)
+Ref<Enemy> build(const Enemy::Spawn& spawn)
 {
-    make<T>(spawn);
+    return make<T>(spawn);
 }
 
 constexpr Kind KINDS[] = {
@@ -61,6 +64,22 @@ void EnemyBox::describe(Parameters<EnemyBox>& parameters)
     parameters.add("runOn", &EnemyBox::runOn);
     parameters.add("special", &EnemyBox::special);
     parameters.add("hardcore", &EnemyBox::hardcore);
+}
+
+std::vector<std::string_view> EnemyBox::kinds()
+{
+    std::vector<std::string_view> names;
+    for (const Kind& kind : KINDS)
+        names.push_back(kind.name);
+    return names;
+}
+
+Ref<Enemy> EnemyBox::spawn(std::string_view kind, const Enemy::Spawn& spawn)
+{
+    const Kind* found = std::ranges::find(KINDS, kind, &Kind::name);
+    if (found == std::end(KINDS))
+        throw FatalError("no enemy box brings a " + std::string(kind));
+    return found->build(spawn);
 }
 
 void EnemyBox::_spawn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/animations/Freezable.h"
+#include "module/characters/enemies/Enemy.h"
 #include "platform/library/Parameters.h"
 
 namespace thornvale {
@@ -10,6 +11,9 @@ class EnemyBox : public Freezable {
 public:
     void init();
     static void describe(Parameters<EnemyBox>& parameters);
+    /// The class names of the enemies that a box may bring.
+    static std::vector<std::string_view> kinds();
+    static Ref<Enemy> spawn(std::string_view kind, const Enemy::Spawn& spawn);
 
     bool archerAllowed = false;
     bool assassinAllowed = false;

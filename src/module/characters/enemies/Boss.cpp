@@ -70,6 +70,14 @@ Ref<Boss> Boss::spawn(std::string_view name)
     return kindOf(name).build({Main::game().boss(), 1700, Physics::GROUND_Y - 6});
 }
 
+std::vector<std::string_view> Boss::names()
+{
+    std::vector<std::string_view> names;
+    for (const Kind& kind : KINDS)
+        names.push_back(kind.name);
+    return names;
+}
+
 int Boss::nbBoss()
 {
     return liveBosses;

@@ -9,6 +9,7 @@ class Boss : public Enemy {
 public:
     /// Brings in the "Knight", the "Engineer" or the "Wizard": in the boss layer, off to the right.
     static Ref<Boss> spawn(std::string_view name);
+    static std::vector<std::string_view> names();
     /// The number of bosses alive.
     static int nbBoss();
 
