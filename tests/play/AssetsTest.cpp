@@ -259,7 +259,8 @@ TEST_F(Assets, HaveTheClipOfEveryMoveOfTheHeroAndOfEveryEnemy)
             EXPECT_TRUE(Library::has(symbol)) << character->className() << " " << label << ": " << symbol;
 }
 
-/// The ids that the interface composes from the entries of the game's tables and screens.
+/// The ids that the interface composes from the entries of the game's tables and screens, and those that the
+/// sources pass as they are to a confirmation or a tooltip.
 TEST_F(Assets, HaveTheTextOfEveryIdThatTheInterfaceComposes)
 {
     Library::check();
@@ -289,6 +290,7 @@ TEST_F(Assets, HaveTheTextOfEveryIdThatTheInterfaceComposes)
         ids.insert(TextIds::helpTitle(page));
     for (const std::string& control : controls)
         ids.insert(KeyInputComp::labelId(control));
+    ids.merge(askedFor(R"re((?:askConfirm|setTooltip)\("(\w+)")re"));
 
     for (const std::string& id : ids)
         EXPECT_NE(TextLanguage::getText(id), "") << id;
