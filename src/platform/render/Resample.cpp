@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace thornvale {
 namespace {
@@ -58,6 +59,21 @@ void narrow(double& from, double& to, double start, double slope, int size)
     to = std::min(to, std::ceil(std::max(first, last)));
 }
 
+std::int64_t floorDivide(std::int64_t numerator, std::int64_t denominator)
+{
+    return numerator / denominator - (numerator % denominator != 0 && (numerator < 0) != (denominator < 0));
+}
+
+/// The steps [first, end) at which the fixed-point `start + step * k` lies in [0, limit).
+std::pair<std::int64_t, std::int64_t> stepsWithin(std::int64_t start, std::int64_t step, std::int64_t limit)
+{
+    if (step == 0)
+        return start >= 0 && start < limit ? std::pair{INT32_MIN, INT32_MAX} : std::pair{0, 0};
+    if (step > 0)
+        return {-floorDivide(start, step), -floorDivide(start - limit, step)};
+    return {floorDivide(start - limit, -step) + 1, floorDivide(start, -step) + 1};
+}
+
 } // namespace
 
 void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target)
@@ -83,21 +99,31 @@ void resample(const Image& image, const Matrix& toTarget, double alpha, const Pi
         std::int64_t u = std::llround((start.x + from * toImage.a) * UNIT);
         std::int64_t v = std::llround((start.y + from * toImage.b) * UNIT);
         std::uint32_t* row = target.pixels + y * target.stride;
-        for (int x = static_cast<int>(from), end = static_cast<int>(to); x < end;
-             ++x, u += stepU, v += stepV) {
-            const std::int64_t left = u >> FRACTION_BITS, top = v >> FRACTION_BITS;
-            std::uint64_t upper = 0, lower = 0;
-            if (left >= 0 && left < width - 1 && top >= 0 && top < height - 1) {
-                std::memcpy(&upper, pixels + top * width + left, sizeof upper);
-                std::memcpy(&lower, pixels + (top + 1) * width + left, sizeof lower);
-            } else {
-                upper = pairNearEdge(image, left, top);
-                lower = pairNearEdge(image, left, top + 1);
+        const auto run = [&]<bool INSIDE>(std::int64_t x, std::int64_t end) {
+            for (; x < end; ++x, u += stepU, v += stepV) {
+                const std::int64_t left = u >> FRACTION_BITS, top = v >> FRACTION_BITS;
+                std::uint64_t upper = 0, lower = 0;
+                if (INSIDE) {
+                    std::memcpy(&upper, pixels + top * width + left, sizeof upper);
+                    std::memcpy(&lower, pixels + (top + 1) * width + left, sizeof lower);
+                } else {
+                    upper = pairNearEdge(image, left, top);
+                    lower = pairNearEdge(image, left, top + 1);
+                }
+                if ((upper | lower) != 0)
+                    row[x] = blend(upper, lower, u >> (FRACTION_BITS - 8) & 0xff,
+                                   v >> (FRACTION_BITS - 8) & 0xff, opacity, row[x]);
             }
-            if ((upper | lower) != 0)
-                row[x] = blend(upper, lower, u >> (FRACTION_BITS - 8) & 0xff, v >> (FRACTION_BITS - 8) & 0xff,
-                               opacity, row[x]);
-        }
+        };
+        // In the middle of the row both pixel pairs lie wholly in the image, and need no bounds checks.
+        const auto first = static_cast<std::int64_t>(from), end = static_cast<std::int64_t>(to);
+        const auto [acrossFrom, acrossEnd] = stepsWithin(u, stepU, (width - 1) << FRACTION_BITS);
+        const auto [downFrom, downEnd] = stepsWithin(v, stepV, (height - 1) << FRACTION_BITS);
+        const std::int64_t inner = std::clamp(first + std::max(acrossFrom, downFrom), first, end);
+        const std::int64_t after = std::clamp(first + std::min(acrossEnd, downEnd), inner, end);
+        run.template operator()<false>(first, inner);
+        run.template operator()<true>(inner, after);
+        run.template operator()<false>(after, end);
     }
 }
 

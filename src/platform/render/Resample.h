@@ -16,7 +16,7 @@ struct PixelView {
 };
 
 /// Paints an image over the target through any transform, with bilinear sampling. Cairo has no fast path
-/// for turned or translucent images, and puppets and particles are nothing else.
+/// for turned or mirrored images, and puppets and particles are nothing else.
 void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target);
 
 } // namespace thornvale

@@ -2,15 +2,24 @@
 
 #include "platform/render/Resample.h"
 
+#include <cmath>
+
 namespace thornvale {
 namespace {
 
-/// Cairo is quick to copy, and to stretch at full strength or without smoothing.
+/// Cairo is quick to copy and to stretch, at any strength, but not to turn or to mirror.
 bool suitsCairo(const Sprite& sprite, bool smooth)
 {
     const Matrix& m = sprite.matrix;
-    const bool upright = m.b == 0 && m.c == 0;
-    return !sprite.raster || !smooth || (upright && m.a > 0 && (sprite.alpha == 1 || (m.a == 1 && m.d == 1)));
+    return !sprite.raster || !smooth || (m.b == 0 && m.c == 0 && m.a > 0);
+}
+
+/// Whether the sprite covers whole pixels with its own, so that it may replace what is below.
+bool replaces(const Sprite& sprite, const Matrix& m)
+{
+    const bool whole = m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    return sprite.raster && sprite.raster->opaque && sprite.alpha == 1 && whole && m.a == 1 && m.d == 1 &&
+           m.b == 0 && m.c == 0;
 }
 
 void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
@@ -22,7 +31,15 @@ void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
         // Cairo's default filter is several times slower than either.
         cairo_pattern_set_filter(cairo_get_source(cairo),
                                  smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        cairo_paint_with_alpha(cairo, sprite.alpha);
+        if (replaces(sprite, m)) {
+            // A plain copy, about twice as quick as blending, with the same pixels.
+            cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cairo, raster->left, raster->top, raster->image.width, raster->image.height);
+            cairo_fill(cairo);
+            cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
+        } else {
+            cairo_paint_with_alpha(cairo, sprite.alpha);
+        }
     } else {
         cairo_set_source_rgba(cairo, (sprite.color >> 16) / 255.0, (sprite.color >> 8 & 0xff) / 255.0,
                               (sprite.color & 0xff) / 255.0, sprite.alpha);
