@@ -32,6 +32,7 @@
 #include "platform/core/Random.h"
 #include "platform/host/Input.h"
 #include "platform/host/Runtime.h"
+#include "platform/host/Window.h"
 #include "platform/library/Library.h"
 #include "platform/phone/StandInAdNetwork.h"
 #include "platform/phone/StandInVideoNetwork.h"
@@ -46,6 +47,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ranges>
+#include <thread>
 
 namespace thornvale {
 namespace {
@@ -173,10 +175,13 @@ Harness::Harness(Options options) : _options(std::move(options))
     Store::setFolder(_options.data);
     Random::seed(_options.seed);
     Library::load();
+    if (_options.window)
+        _window = std::make_unique<Window>();
     if (_options.shell)
         startShell(*_options.shell);
     else
         startModule(Stage::instance());
+    _due = std::chrono::steady_clock::now();
 }
 
 Harness::~Harness()
@@ -188,10 +193,20 @@ Harness::~Harness()
 
 void Harness::step(int frames)
 {
+    using Time = std::chrono::steady_clock;
+    constexpr Time::duration FRAME = std::chrono::nanoseconds(1'000'000'000 / Clock::FRAME_RATE);
     for (; frames > 0; --frames) {
+        if (_window && !_window->pumpEvents())
+            throw FatalError("the window has been closed");
         Runtime::step();
         if (afterFrame)
             afterFrame();
+        if (_window) {
+            _window->draw();
+            // Late frames are not caught up: every frame is shown, only the pace slips.
+            _due = std::max(_due + FRAME, Time::now() - FRAME);
+            std::this_thread::sleep_until(_due);
+        }
     }
 }
 
@@ -199,8 +214,39 @@ void Harness::key(int code, bool down)
 {
     if (const Node* button = _options.byTouch ? touchButtonOf(code) : nullptr)
         (down ? Input::touchDown : Input::touchUp)(code, {button->x(), button->y()});
+    else if (_window)
+        _window->sendKey(code, down);
     else
         (down ? Input::keyDown : Input::keyUp)(code);
+}
+
+void Harness::forgetWindow()
+{
+    // Closing it would close the original's connection to the window system too.
+    static_cast<void>(_window.release());
+}
+
+void Harness::pointer(Point place)
+{
+    _window ? _window->sendPointer(place) : Input::mouseMove(place);
+}
+
+void Harness::button(bool down)
+{
+    if (_window)
+        _window->sendButton(down);
+    else
+        (down ? Input::mouseDown : Input::mouseUp)();
+}
+
+void Harness::leave()
+{
+    _window ? _window->sendLeave() : Input::mouseLeave();
+}
+
+void Harness::focus(bool gained)
+{
+    _window ? _window->sendFocus(gained) : Input::setFocus(gained);
 }
 
 void Harness::press(int code, int frames)
@@ -212,11 +258,12 @@ void Harness::press(int code, int frames)
 
 bool Harness::click(std::string_view what)
 {
-    for (Node* button : shownButtons()) {
-        if (const std::optional<Point> point = answersTo(*button, what) ? pointOn(*button) : std::nullopt) {
-            Input::mouseMove(*point);
-            Input::mouseDown();
-            Input::mouseUp();
+    for (Node* candidate : shownButtons()) {
+        if (const std::optional<Point> point =
+                answersTo(*candidate, what) ? pointOn(*candidate) : std::nullopt) {
+            pointer(*point);
+            button(true);
+            button(false);
             return true;
         }
     }
@@ -389,7 +436,8 @@ std::string Harness::tree() const
 
 void Harness::shot(const std::filesystem::path& file) const
 {
-    if (Image picture = Renderer(_options.scale).picture(); !Renderer::savePng(picture, file))
+    if (Image picture = _window ? _window->picture() : Renderer(_options.scale).picture();
+        !Renderer::savePng(picture, file))
         throw FatalError(file.string() + ": cannot be written");
 }
 

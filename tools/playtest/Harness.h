@@ -3,9 +3,11 @@
 #include "platform/core/Geometry.h"
 #include "platform/host/Host.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 namespace thornvale {
 
 class Node;
+class Window;
 
-/// The real game without a window, driven as a player drives it. One to a process.
+/// The real game, driven as a player drives it: without a window, or in one that is paced as the game's own
+/// and sent the input as window events. One to a process.
 class Harness {
 public:
     struct Options {
@@ -27,6 +31,8 @@ public:
         std::optional<Host::Kind> shell{};
         /// With `shell`: a key that has a touch button is pressed by a finger on that button.
         bool byTouch = false;
+        /// Shows the game in a real window, at the pace of the game's own.
+        bool window = false;
     };
 
     enum class Mode { zone, challenge, arena, survival };
@@ -47,6 +53,13 @@ public:
     }
 
     void key(int code, bool down);
+    /// The pointer: moved to a place on the stage, its button pressed or released, gone from the game.
+    void pointer(Point place);
+    void button(bool down);
+    void leave();
+    void focus(bool gained);
+    /// In a copy of the process, which must leave the window to the original: goes on without one.
+    void forgetWindow();
     /// Holds a key for some frames and releases it.
     void press(int code, int frames = 1);
     /// Clicks the topmost reachable button whose title, symbol or name is `what` ("WHAT:ID" picks by
@@ -82,6 +95,9 @@ public:
 private:
     Options _options;
     std::filesystem::path _temporary;
+    std::unique_ptr<Window> _window;
+    /// When the next frame is due in the window.
+    std::chrono::steady_clock::time_point _due;
 };
 
 } // namespace thornvale

@@ -39,9 +39,9 @@ public:
             _game.key(code, false);
         }
         if (_oneIn(playing ? 1500 : 300)) {
-            Input::setFocus(false);
+            _game.focus(false);
             _game.step(_below(3));
-            Input::setFocus(true);
+            _game.focus(true);
         }
         if (_oneIn(playing ? 200 : 12))
             _point();
@@ -52,10 +52,10 @@ private:
     {
         const std::vector<Point> buttons = _game.buttons();
         const Point anywhere{1.0 * _below(Stage::WIDTH), 1.0 * _below(Stage::HEIGHT)};
-        Input::mouseMove(buttons.empty() || _oneIn(4) ? anywhere : _pick(buttons));
+        _game.pointer(buttons.empty() || _oneIn(4) ? anywhere : _pick(buttons));
         for (int clicks = _below(6) / 2; clicks > 0; --clicks) {
-            Input::mouseDown();
-            Input::mouseUp();
+            _game.button(true);
+            _game.button(false);
         }
     }
 

@@ -84,11 +84,11 @@ void key(Harness& game, Words& words, std::ostream&)
     game.key(code, words.choice({"down", "up"}) == 0);
 }
 
-void mouse(Harness&, Words& words, std::ostream&)
+void mouse(Harness& game, Words& words, std::ostream&)
 {
-    Input::mouseMove(words.point());
+    game.pointer(words.point());
     if (words.more())
-        words.choice({"down", "up"}) == 0 ? Input::mouseDown() : Input::mouseUp();
+        game.button(words.choice({"down", "up"}) == 0);
 }
 
 void touch(Harness&, Words& words, std::ostream&)
@@ -156,8 +156,8 @@ constexpr Command COMMANDS[] = {
     {"mouse", mouse},
     {"touch", touch},
     {"focus",
-     [](Harness&, Words& words, std::ostream&) {
-         Input::setFocus(words.choice({"lost", "gained"}) == 1);
+     [](Harness& game, Words& words, std::ostream&) {
+         game.focus(words.choice({"lost", "gained"}) == 1);
      }},
     {"click", click},
     {"start", start},

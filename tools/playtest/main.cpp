@@ -27,6 +27,9 @@ int main(int argc, char** argv)
            "--shell", [&](const std::string& device) { options.shell = devices.at(device); },
            "Runs the phone edition, on that kind of device")
         ->check(CLI::IsMember(devices));
+    app.add_flag("--window", options.window,
+                 "Shows the game in a real window at its own pace, and sends the input as window events")
+        ->excludes("--shell");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -18,6 +18,7 @@ constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
 
 /// Stands for every key that the game has no use for.
 constexpr int OTHER_KEY = 255;
+constexpr SDL_Keycode A_KEY_OF_NO_USE = SDLK_F12;
 
 int keyCodeOf(const SDL_Keysym& key)
 {
@@ -46,6 +47,18 @@ void feedFinger(const SDL_TouchFingerEvent& finger, const Matrix& toStage, Point
 }
 
 } // namespace
+
+std::int32_t keySymbolOf(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return SDLK_a + (code - 'A');
+    if (code >= '0' && code <= '9')
+        return SDLK_0 + (code - '0');
+    for (const auto& [symbol, named] : NAMED_KEYS)
+        if (named == code)
+            return symbol;
+    return A_KEY_OF_NO_USE;
+}
 
 void feedInput(const SDL_Event& event, const Matrix& toStage, Point windowSize)
 {

@@ -57,10 +57,28 @@ void skipUnreachableWayland()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+void runFrames(Window& window)
+{
+    for (Time::time_point due = Time::now(); window.pumpEvents();) {
+        if (Time::now() - due > LONGEST_CATCH_UP)
+            due = Time::now();
+        do {
+            Runtime::step();
+            due += FRAME;
+        } while (Time::now() >= due + FRAME / 2 && Time::now() - due <= LONGEST_CATCH_UP);
+        window.draw();
+        while (Time::now() < due - FRAME / 2 && Library::checkSome()) {
+        }
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace
+
 /// The open window, with the stage letterboxed in it.
-class Display {
+class Window::Display {
 public:
-    Display()
+    explicit Display(Renderer::Pace pace) : _pace(pace)
     {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -70,8 +88,9 @@ public:
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
             _fail("no display is available");
-        // X11 takes pixels directly, which is far cheaper than OpenGL where that is emulated.
-        if (driver == "x11")
+        // X11 takes pixels directly, which is far cheaper than OpenGL where that is emulated. So does a
+        // window that is only in memory.
+        if (driver == "x11" || driver == "offscreen")
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
         _window.reset(SDL_CreateWindow("Thornvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -99,12 +118,53 @@ public:
     /// False once the window has been closed.
     bool pumpEvents()
     {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        for (SDL_Event event; _open && SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT)
-                return false;
-            feedInput(event, _toStage, _size);
+                _open = false;
+            else
+                feedInput(event, _toStage, _size);
         }
-        return true;
+        return _open;
+    }
+
+    /// Sends an event as the window system would, and hands it on with those that came before it.
+    void send(SDL_Event event)
+    {
+        event.common.timestamp = SDL_GetTicks();
+        if (SDL_PushEvent(&event) < 0)
+            throw FatalError(std::string("the window takes no more events: ") + SDL_GetError());
+        pumpEvents();
+    }
+
+    Uint32 id() const { return SDL_GetWindowID(_window.get()); }
+
+    void sendWindowEvent(SDL_WindowEventID what)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = id();
+        event.window.event = static_cast<Uint8>(what);
+        send(event);
+    }
+
+    /// In the window's coordinates.
+    SDL_Point placeOf(Point onStage) const
+    {
+        const Point place = _toStage.inverted().apply(onStage);
+        return {static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y))};
+    }
+
+    Image picture() const
+    {
+        SDL_Surface* screen = SDL_GetWindowSurface(_window.get());
+        if (!screen)
+            return {};
+        Image image{screen->w, screen->h, std::vector<std::uint32_t>(std::size_t(screen->w) * screen->h)};
+        SDL_ConvertPixels(screen->w, screen->h, screen->format->format, screen->pixels, screen->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), screen->w * 4);
+        for (std::uint32_t& pixel : image.pixels)
+            pixel |= 0xff000000;
+        return image;
     }
 
     void draw()
@@ -148,7 +208,7 @@ private:
         const double drawn = std::min(shown, LARGEST_DRAWN_SCALE);
         const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
         if (!_renderer || _renderer->scale() != drawn) {
-            _renderer.emplace(drawn, Renderer::Pace::live);
+            _renderer.emplace(drawn, _pace);
             _picture = {pixels(Stage::WIDTH * drawn), pixels(Stage::HEIGHT * drawn), {}};
         }
 
@@ -173,6 +233,7 @@ private:
     struct Video {
         ~Video() { SDL_Quit(); }
     } _video;
+    Renderer::Pace _pace;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> _hand{nullptr, &SDL_FreeCursor};
     std::optional<Renderer> _renderer;
@@ -181,25 +242,83 @@ private:
     SDL_Rect _area{};
     Point _size;
     Matrix _toStage;
+    bool _open = true;
 };
 
-void runFrames(Display& display)
+Window::Window(std::unique_ptr<Display> display) : _display(std::move(display))
 {
-    for (Time::time_point due = Time::now(); display.pumpEvents();) {
-        if (Time::now() - due > LONGEST_CATCH_UP)
-            due = Time::now();
-        do {
-            Runtime::step();
-            due += FRAME;
-        } while (Time::now() >= due + FRAME / 2 && Time::now() - due <= LONGEST_CATCH_UP);
-        display.draw();
-        while (Time::now() < due - FRAME / 2 && Library::checkSome()) {
-        }
-        std::this_thread::sleep_until(due);
-    }
+    _display->showIcon();
 }
 
-} // namespace
+Window::Window() : Window(std::make_unique<Display>(Renderer::Pace::exact))
+{
+    // Lays the stage out, so that places on it can be sent before the first frame.
+    _display->draw();
+}
+
+Window::~Window() = default;
+
+bool Window::pumpEvents()
+{
+    return _display->pumpEvents();
+}
+
+void Window::draw()
+{
+    _display->draw();
+}
+
+Image Window::picture() const
+{
+    return _display->picture();
+}
+
+void Window::sendKey(int code, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = _display->id();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keySymbolOf(code);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    _display->send(event);
+}
+
+void Window::sendPointer(Point place)
+{
+    const SDL_Point at = _display->placeOf(place);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = _display->id();
+    event.motion.x = at.x;
+    event.motion.y = at.y;
+    _display->send(event);
+    _pointer = place;
+}
+
+void Window::sendButton(bool down)
+{
+    const SDL_Point at = _display->placeOf(_pointer);
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = _display->id();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    _display->send(event);
+}
+
+void Window::sendLeave()
+{
+    _display->sendWindowEvent(SDL_WINDOWEVENT_LEAVE);
+}
+
+void Window::sendFocus(bool gained)
+{
+    _display->sendWindowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
 
 int Window::run(const std::function<void()>& start)
 {
@@ -210,18 +329,18 @@ int Window::run(const std::function<void()>& start)
             Audio::useDevice();
             Audio::loadAll();
         });
-        Display display;
+        auto display = std::make_unique<Display>(Renderer::Pace::live);
         symbols.get();
         sounds.get();
         // Read now, so that a faulty settings file stops the start rather than a click much later.
         AppSettings::current();
 
-        display.showIcon();
+        Window window(std::move(display));
         Random::seed(std::random_device()());
         Net::useBrowser();
         Clock::useRealTime();
         start();
-        runFrames(display);
+        runFrames(window);
         return 0;
     } catch (const FatalError& error) {
         Log::warning(error.what());

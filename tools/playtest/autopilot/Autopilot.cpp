@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/library/Library.h"
 #include "platform/store/Store.h"
+#include "playtest/Harness.h"
 #include "playtest/autopilot/Fork.h"
 #include "playtest/autopilot/Judge.h"
 #include "playtest/autopilot/Planner.h"
@@ -36,7 +37,7 @@ struct Leg {
 class Search {
 public:
     Search(Harness& game, int frames, Goal goal)
-        : _controls(game), _judge(goal), _lastFrame(Clock::frame() + frames)
+        : _game(game), _controls(game), _judge(goal), _lastFrame(Clock::frame() + frames)
     {
     }
 
@@ -74,6 +75,7 @@ private:
     /// In a copy: catches up with the search, then plays on.
     Leg _explore()
     {
+        _game.forgetWindow();
         Store::keepInMemory();
         Log::setSink([](Log::Level, std::string_view) {});
         for (const Held held : _pending)
@@ -124,6 +126,7 @@ private:
         return true;
     }
 
+    Harness& _game;
     Controls _controls;
     Judge _judge;
     std::int64_t _lastFrame;

@@ -69,7 +69,7 @@ void Controls::sitOut()
             _press(Keys::pause);
         else if (!_game.click("ButtonKeysArrows"))
             _game.click("ButtonSkip");
-        Input::mouseLeave();
+        _game.leave();
     }
 }
 
