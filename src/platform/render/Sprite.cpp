@@ -14,12 +14,11 @@ bool suitsCairo(const Sprite& sprite, bool smooth)
     return !sprite.raster || !smooth || (m.b == 0 && m.c == 0 && m.a > 0);
 }
 
-/// Whether the sprite covers whole pixels with its own, so that it may replace what is below.
-bool replaces(const Sprite& sprite, const Matrix& m)
+/// Whether the sprite's pixels fall on whole pixels of the target as they are.
+bool inPlace(const Sprite& sprite, const Matrix& m)
 {
     const bool whole = m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
-    return sprite.raster && sprite.raster->opaque && sprite.alpha == 1 && whole && m.a == 1 && m.d == 1 &&
-           m.b == 0 && m.c == 0;
+    return sprite.raster && sprite.alpha == 1 && whole && m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0;
 }
 
 void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
@@ -31,7 +30,7 @@ void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
         // Cairo's default filter is several times slower than either.
         cairo_pattern_set_filter(cairo_get_source(cairo),
                                  smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        if (replaces(sprite, m)) {
+        if (raster->opaque && inPlace(sprite, m)) {
             // A plain copy, about twice as quick as blending, with the same pixels.
             cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
             cairo_rectangle(cairo, raster->left, raster->top, raster->image.width, raster->image.height);
@@ -48,6 +47,23 @@ void paint(cairo_t* cairo, const Sprite& sprite, const Matrix& m, bool smooth)
     }
 }
 
+/// Paints a sprite in place band by band: the clear ones are left out, and the solid ones copied, which
+/// gives the same pixels as blending them.
+void paintBands(cairo_t* cairo, const Raster& raster, const Bands& bands, const Matrix& m)
+{
+    const cairo_matrix_t matrix{1, 0, 0, 1, m.tx + raster.left, m.ty + raster.top};
+    cairo_set_matrix(cairo, &matrix);
+    cairo_set_source_surface(cairo, raster.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    for (const bool solid : {true, false}) {
+        for (const Bands::Band& band : bands.bands)
+            if (band.solid == solid)
+                cairo_rectangle(cairo, band.left, band.top, band.width, band.height);
+        cairo_set_operator(cairo, solid ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        cairo_fill(cairo);
+    }
+}
+
 } // namespace
 
 void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth)
@@ -59,12 +75,16 @@ void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point 
     const Context context = contextOf(target);
     for (const Sprite& sprite : sprites) {
         const Matrix matrix = Matrix{.tx = shift.x, .ty = shift.y} * sprite.matrix;
-        if (suitsCairo(sprite, smooth)) {
+        const Bands* bands = sprite.raster && inPlace(sprite, matrix) ? sprite.raster->bands() : nullptr;
+        if (bands) {
+            paintBands(context.get(), *sprite.raster, *bands, matrix);
+        } else if (suitsCairo(sprite, smooth)) {
             paint(context.get(), sprite, matrix, smooth);
         } else {
             const Rect area = sprite.raster->area();
             cairo_surface_flush(surface);
-            resample(sprite.raster->image, matrix * Matrix{.tx = area.x, .ty = area.y}, sprite.alpha, view);
+            resample(sprite.raster->image, matrix * Matrix{.tx = area.x, .ty = area.y}, sprite.alpha, view,
+                     sprite.raster->ink());
             cairo_surface_mark_dirty(surface);
         }
     }
