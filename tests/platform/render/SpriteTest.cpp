@@ -142,3 +142,35 @@ TEST(SpriteTest, ASpritePaintedAgainLooksAsItDidTheFirstTime)
         EXPECT_GT(painted, 150) << name;
     }
 }
+
+TEST(SpriteTest, WhatSolidGroundHidesIsLeftUnpaintedAndTheFrameIsTheSame)
+{
+    const auto filled = [](int width, int height, std::uint32_t alpha) {
+        Raster raster({0, 0, 1.0 * width, 1.0 * height}, {1, 1});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto level = static_cast<std::uint32_t>((x * 3 + y * 2) % 256) * alpha / 255;
+                raster.image.pixels[y * width + x] = alpha << 24 | level << 16 | (alpha - level);
+            }
+        return raster;
+    };
+    // A sky, a translucent haze, ground in two pieces that meet only lower down, two blocks with a gap
+    // between them, and a translucent mist over the ground.
+    const Raster sky = filled(64, 64, 0xff), haze = filled(64, 64, 0x80), left = filled(30, 20, 0xff),
+                 right = filled(34, 20, 0xff), block = filled(20, 10, 0xff), mist = filled(64, 12, 0x60);
+    const std::vector sprites{
+        Sprite{.raster = &sky, .matrix = {}},
+        Sprite{.raster = &haze, .matrix = {}},
+        Sprite{.raster = &left, .matrix = {.tx = 0, .ty = 40}},
+        Sprite{.raster = &right, .matrix = {.tx = 30, .ty = 44}},
+        Sprite{.raster = &block, .matrix = {.tx = 0, .ty = 20}},
+        Sprite{.raster = &block, .matrix = {.tx = 44, .ty = 20}},
+        Sprite{.raster = &mist, .matrix = {.tx = 0, .ty = 50}},
+    };
+    Image first = pattern(), again = pattern();
+    paintSprites(surfaceOf(first), sprites, {}, true);
+    paintSprites(surfaceOf(again), sprites, {}, true);
+    ASSERT_TRUE(sky.bands() && haze.bands() && left.bands());
+    for (std::size_t index = 0; index < first.pixels.size(); ++index)
+        ASSERT_EQ(first.pixels[index], again.pixels[index]) << index % 64 << ", " << index / 64;
+}
