@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace thornvale {
 
@@ -73,6 +74,8 @@ void Raster::trim()
         kept.pixels.insert(kept.pixels.end(), row, row + kept.width);
     }
     _surface.reset();
+    _bands.reset();
+    _ink.reset();
     image = std::move(kept);
     left += firstColumn;
     top += firstRow;
@@ -84,6 +87,20 @@ cairo_surface_t* Raster::surface() const
     if (!_surface)
         _surface = surfaceOf(const_cast<Image&>(image));
     return _surface.get();
+}
+
+const Bands* Raster::bands() const
+{
+    if (!_bands && std::exchange(_placed, true))
+        _bands = std::make_unique<const Bands>(image);
+    return _bands.get();
+}
+
+const InkMap* Raster::ink() const
+{
+    if (!_ink && std::exchange(_resampled, true))
+        _ink = std::make_unique<const InkMap>(image);
+    return _ink.get();
 }
 
 } // namespace thornvale

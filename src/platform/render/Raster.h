@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Image.h"
+#include "platform/render/Coverage.h"
 
 #include <cairo.h>
 
@@ -28,6 +29,10 @@ struct Raster {
     /// Drops the transparent rows and columns around the drawing, and finds out whether it is `opaque`.
     void trim();
     cairo_surface_t* surface() const;
+    /// Where it has ink, for painting it in place, and for resampling it. Each asks as it paints, and
+    /// from the second time on is told; a raster painted only once is not worth the look.
+    const Bands* bands() const;
+    const InkMap* ink() const;
 
     Image image;
     int left = 0;
@@ -40,6 +45,10 @@ struct Raster {
 
 private:
     mutable Surface _surface{nullptr, &cairo_surface_destroy};
+    mutable std::unique_ptr<const Bands> _bands;
+    mutable std::unique_ptr<const InkMap> _ink;
+    mutable bool _placed = false;
+    mutable bool _resampled = false;
 };
 
 } // namespace thornvale

@@ -1,5 +1,7 @@
 #include "platform/render/Resample.h"
 
+#include "platform/render/Coverage.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -76,7 +78,8 @@ std::pair<std::int64_t, std::int64_t> stepsWithin(std::int64_t start, std::int64
 
 } // namespace
 
-void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target)
+void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target,
+              const InkMap* ink)
 {
     const Rect extent = toTarget.apply(Rect{-0.5, -0.5, image.width + 1.0, image.height + 1.0})
                             .intersected({0, 0, 1.0 * target.width, 1.0 * target.height});
@@ -85,6 +88,7 @@ void resample(const Image& image, const Matrix& toTarget, double alpha, const Pi
     const std::int64_t stepU = std::llround(toImage.a * UNIT), stepV = std::llround(toImage.b * UNIT);
     const std::uint32_t* pixels = image.pixels.data();
     const std::int64_t width = image.width, height = image.height;
+    const bool sparse = ink && ink->sparse();
 
     for (int y = static_cast<int>(extent.y); y < extent.bottom() && y < target.height; ++y) {
         // From the middle of the row's first pixel, measured from the middle of the image's first.
@@ -99,9 +103,13 @@ void resample(const Image& image, const Matrix& toTarget, double alpha, const Pi
         std::int64_t u = std::llround((start.x + from * toImage.a) * UNIT);
         std::int64_t v = std::llround((start.y + from * toImage.b) * UNIT);
         std::uint32_t* row = target.pixels + y * target.stride;
-        const auto run = [&]<bool INSIDE>(std::int64_t x, std::int64_t end) {
+        const auto run = [&]<bool INSIDE, bool SPARSE = false>(std::int64_t x, std::int64_t end)
+        {
             for (; x < end; ++x, u += stepU, v += stepV) {
                 const std::int64_t left = u >> FRACTION_BITS, top = v >> FRACTION_BITS;
+                // Far quicker than reading the image, whose rows a turned sprite crosses one after another.
+                if (SPARSE && !ink->mayHaveInk(left, top))
+                    continue;
                 std::uint64_t upper = 0, lower = 0;
                 if (INSIDE) {
                     std::memcpy(&upper, pixels + top * width + left, sizeof upper);
@@ -122,7 +130,10 @@ void resample(const Image& image, const Matrix& toTarget, double alpha, const Pi
         const std::int64_t inner = std::clamp(first + std::max(acrossFrom, downFrom), first, end);
         const std::int64_t after = std::clamp(first + std::min(acrossEnd, downEnd), inner, end);
         run.template operator()<false>(first, inner);
-        run.template operator()<true>(inner, after);
+        if (sparse)
+            run.template operator()<true, true>(inner, after);
+        else
+            run.template operator()<true>(inner, after);
         run.template operator()<false>(after, end);
     }
 }

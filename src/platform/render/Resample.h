@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class InkMap;
+
 /// Premultiplied pixels to paint on; `stride` counts pixels.
 struct PixelView {
     std::uint32_t* pixels;
@@ -16,7 +18,9 @@ struct PixelView {
 };
 
 /// Paints an image over the target through any transform, with bilinear sampling. Cairo has no fast path
-/// for turned or mirrored images, and puppets and particles are nothing else.
-void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target);
+/// for turned or mirrored images, and puppets and particles are nothing else. With a map of the image's
+/// `ink`, its clear parts are passed over unread.
+void resample(const Image& image, const Matrix& toTarget, double alpha, const PixelView& target,
+              const InkMap* ink = nullptr);
 
 } // namespace thornvale

@@ -1,4 +1,5 @@
 #include "platform/render/Sprite.h"
+#include "platform/render/Coverage.h"
 #include "platform/render/Resample.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,38 @@ Raster ramp(int size, bool opaque)
 Image backdrop()
 {
     return {64, 64, std::vector<std::uint32_t>(std::size_t{64} * 64, BACKDROP)};
+}
+
+/// Mostly clear, with ink that begins in the middle of rows: a solid bar, translucent dots with short gaps
+/// between them and a lone faint pixel; then a solid block, one with a translucent pixel, and one whose
+/// first row is wider than the rest.
+Raster marks()
+{
+    constexpr int WIDTH = 48, HEIGHT = 56;
+    Raster raster({0, 0, WIDTH, HEIGHT}, {1, 1});
+    const auto set = [&](int x, int y, std::uint32_t pixel) { raster.image.pixels[y * WIDTH + x] = pixel; };
+    for (int y = 10; y < 20; ++y)
+        for (int x = 19 + y % 3; x < 45; ++x)
+            set(x, y, x == 30 ? 0xc0600000 : 0xff000000 | static_cast<std::uint32_t>(x * 5) << 8 | 0x40);
+    for (int y = 26; y < 30; ++y)
+        for (int x = 3; x < 40; x += 5)
+            set(x + y % 2, y, 0x80404000 | static_cast<std::uint32_t>(y));
+    set(46, 22, 0x10101010);
+    for (int y = 32; y < HEIGHT; ++y)
+        for (int x = y == 48 ? 6 : 8; x < 40; ++x)
+            set(x, y, 0xff000000 | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y));
+    set(20, 41, 0x80202020);
+    return raster;
+}
+
+/// A backdrop with a different colour in every pixel, so that a wrong blend shows.
+Image pattern()
+{
+    Image image{64, 64, std::vector<std::uint32_t>(std::size_t{64} * 64)};
+    for (std::uint32_t y = 0; y < 64; ++y)
+        for (std::uint32_t x = 0; x < 64; ++x)
+            image.pixels[y * 64 + x] = 0xff000000 | x * 4 << 16 | y * 4 << 8 | (x + y) * 2;
+    return image;
 }
 
 int channelDifference(std::uint32_t one, std::uint32_t other)
@@ -75,4 +108,69 @@ TEST(SpriteTest, AnOpaqueSpriteCopiedInPlaceLeavesTheRestAlone)
             const std::uint32_t expected = inside ? raster.image.pixels[(y - 30) * 10 + x - 20] : BACKDROP;
             ASSERT_EQ(painted.pixels[y * 64 + x], expected) << x << ", " << y;
         }
+}
+
+TEST(SpriteTest, ASpritePaintedAgainLooksAsItDidTheFirstTime)
+{
+    // From the second time on, what is found of a raster's ink lets painting leap the clear parts.
+    const struct {
+        const char* name;
+        Matrix matrix;
+    } cases[] = {
+        {"in place", {.tx = 9, .ty = 4}},
+        {"over the edges", {.tx = -21, .ty = 30}},
+        {"turned", Matrix{.tx = 30, .ty = 2} * Matrix{0.8, 0.6, -0.6, 0.8}},
+        {"mirrored and shrunk", {.a = -0.9, .d = 0.7, .tx = 50.5, .ty = 3.25}},
+        {"turned and mirrored", Matrix{.tx = 20, .ty = 5} * Matrix{0.6, -0.8, 0.8, 0.6} * Matrix{.a = -1}},
+    };
+    for (const auto& [name, matrix] : cases) {
+        const Raster raster = marks();
+        const std::vector sprites{Sprite{.raster = &raster, .matrix = matrix}};
+        Image first = pattern(), again = pattern();
+        paintSprites(surfaceOf(first), sprites, {}, true);
+        paintSprites(surfaceOf(again), sprites, {}, true);
+        ASSERT_TRUE(raster.bands() || raster.ink()) << name << ": the second painting knew where the ink is";
+        ASSERT_TRUE(InkMap(raster.image).sparse());
+
+        const Image plain = pattern();
+        int painted = 0;
+        for (std::size_t index = 0; index < first.pixels.size(); ++index) {
+            ASSERT_EQ(first.pixels[index], again.pixels[index])
+                << name << " at " << index % 64 << ", " << index / 64;
+            painted += first.pixels[index] != plain.pixels[index];
+        }
+        EXPECT_GT(painted, 150) << name;
+    }
+}
+
+TEST(SpriteTest, WhatSolidGroundHidesIsLeftUnpaintedAndTheFrameIsTheSame)
+{
+    const auto filled = [](int width, int height, std::uint32_t alpha) {
+        Raster raster({0, 0, 1.0 * width, 1.0 * height}, {1, 1});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto level = static_cast<std::uint32_t>((x * 3 + y * 2) % 256) * alpha / 255;
+                raster.image.pixels[y * width + x] = alpha << 24 | level << 16 | (alpha - level);
+            }
+        return raster;
+    };
+    // A sky, a translucent haze, ground in two pieces that meet only lower down, two blocks with a gap
+    // between them, and a translucent mist over the ground.
+    const Raster sky = filled(64, 64, 0xff), haze = filled(64, 64, 0x80), left = filled(30, 20, 0xff),
+                 right = filled(34, 20, 0xff), block = filled(20, 10, 0xff), mist = filled(64, 12, 0x60);
+    const std::vector sprites{
+        Sprite{.raster = &sky, .matrix = {}},
+        Sprite{.raster = &haze, .matrix = {}},
+        Sprite{.raster = &left, .matrix = {.tx = 0, .ty = 40}},
+        Sprite{.raster = &right, .matrix = {.tx = 30, .ty = 44}},
+        Sprite{.raster = &block, .matrix = {.tx = 0, .ty = 20}},
+        Sprite{.raster = &block, .matrix = {.tx = 44, .ty = 20}},
+        Sprite{.raster = &mist, .matrix = {.tx = 0, .ty = 50}},
+    };
+    Image first = pattern(), again = pattern();
+    paintSprites(surfaceOf(first), sprites, {}, true);
+    paintSprites(surfaceOf(again), sprites, {}, true);
+    ASSERT_TRUE(sky.bands() && haze.bands() && left.bands());
+    for (std::size_t index = 0; index < first.pixels.size(); ++index)
+        ASSERT_EQ(first.pixels[index], again.pixels[index]) << index % 64 << ", " << index / 64;
 }
