@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/Crew.h"
 #include "platform/library/Catalog.h"
 #include "platform/render/Flattener.h"
 #include "platform/render/RasterStore.h"
@@ -11,6 +12,13 @@ namespace thornvale {
 namespace {
 
 constexpr std::uint32_t STAGE_BACKGROUND = 0xff1c1433;
+
+/// Threads that help paint a frame, besides the one that asks for it.
+int paintingHelpers()
+{
+    constexpr unsigned MOST = 3;
+    return static_cast<int>(std::min(MOST, std::max(std::thread::hardware_concurrency(), 1U) - 1));
+}
 
 bool hides(const Sprite& sprite, const Renderer::Target& target)
 {
@@ -25,6 +33,8 @@ bool hides(const Sprite& sprite, const Renderer::Target& target)
 Renderer::Renderer(double scale, Pace pace)
     : _scale(scale), _store(std::make_unique<RasterStore>(scale, pace == Pace::live))
 {
+    if (pace == Pace::live && paintingHelpers() > 0)
+        _crew = std::make_unique<Crew>(paintingHelpers());
 }
 
 Renderer::~Renderer() = default;
@@ -69,7 +79,7 @@ void Renderer::_paint(const Target& target)
                                                               CAIRO_FORMAT_ARGB32, target.width,
                                                               target.height, target.stride),
                           &cairo_surface_destroy);
-    paintSprites(surface, _sprites, {}, quality != Quality::low);
+    paintSprites(surface, _sprites, {}, quality != Quality::low, _crew.get());
     _store->endFrame();
 }
 

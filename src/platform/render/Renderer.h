@@ -7,6 +7,7 @@
 
 namespace thornvale {
 
+class Crew;
 class RasterStore;
 struct Sprite;
 
@@ -24,7 +25,8 @@ public:
     enum class Pace {
         /// Every picture is final.
         exact,
-        /// No frame waits for a large shape: it is coarser until another thread has drawn it.
+        /// No frame waits for a large shape: it is coarser until another thread has drawn it. A frame's
+        /// rows are painted on several threads.
         live,
     };
 
@@ -55,6 +57,8 @@ private:
 
     double _scale;
     std::unique_ptr<RasterStore> _store;
+    /// Null where everything is painted on the calling thread.
+    std::unique_ptr<Crew> _crew;
     std::vector<Sprite> _sprites;
 };
 

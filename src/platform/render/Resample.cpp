@@ -90,7 +90,8 @@ void resample(const Image& image, const Matrix& toTarget, double alpha, const Pi
     const std::int64_t width = image.width, height = image.height;
     const bool sparse = ink && ink->sparse();
 
-    for (int y = static_cast<int>(extent.y); y < extent.bottom() && y < target.height; ++y) {
+    for (int y = std::max(static_cast<int>(extent.y), target.top); y < extent.bottom() && y < target.height;
+         ++y) {
         // From the middle of the row's first pixel, measured from the middle of the image's first.
         const Point middle = toImage.apply(Point{0.5, y + 0.5});
         const Point start{middle.x - 0.5, middle.y - 0.5};

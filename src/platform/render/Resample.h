@@ -9,12 +9,14 @@ namespace thornvale {
 
 class InkMap;
 
-/// Premultiplied pixels to paint on; `stride` counts pixels.
+/// Premultiplied pixels to paint on; `stride` counts pixels. Only the rows from `top` to `height` are
+/// painted.
 struct PixelView {
     std::uint32_t* pixels;
     int width;
     int height;
     std::ptrdiff_t stride;
+    int top = 0;
 };
 
 /// Paints an image over the target through any transform, with bilinear sampling. Cairo has no fast path

@@ -1,5 +1,6 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/core/Crew.h"
 #include "platform/render/Resample.h"
 
 #include <algorithm>
@@ -99,29 +100,32 @@ private:
 };
 
 /// Paints a sprite in place band by band: the clear ones are left out, and the solid ones copied, which
-/// gives the same pixels as blending them. Rows that sprites after it hide are left out too.
+/// gives the same pixels as blending them. Rows that sprites after it hide are left out too, and so are
+/// rows outside [first, end).
 void paintBands(cairo_t* cairo, const Raster& raster, const Bands& bands, const Matrix& m,
-                const HiddenRows& hidden, std::size_t index)
+                const HiddenRows& hidden, std::size_t index, int first, int end)
 {
     const int x = static_cast<int>(m.tx) + raster.left, y = static_cast<int>(m.ty) + raster.top;
     const cairo_matrix_t matrix{1, 0, 0, 1, 1.0 * x, 1.0 * y};
     cairo_set_matrix(cairo, &matrix);
     cairo_set_source_surface(cairo, raster.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    const auto shown = [&](int row) { return row >= first && row < end && !hidden.hides(index, row); };
     for (const bool solid : {true, false}) {
         for (const Bands::Band& band : bands.bands) {
             if (band.solid != solid)
                 continue;
-            for (int top = band.top, end = band.top + band.height; top < end;) {
-                if (hidden.hides(index, y + top)) {
+            for (int top = std::max(band.top, first - y), bottom = std::min(band.top + band.height, end - y);
+                 top < bottom;) {
+                if (!shown(y + top)) {
                     ++top;
                     continue;
                 }
-                int bottom = top + 1;
-                while (bottom < end && !hidden.hides(index, y + bottom))
-                    ++bottom;
-                cairo_rectangle(cairo, band.left, top, band.width, bottom - top);
-                top = bottom;
+                int last = top + 1;
+                while (last < bottom && shown(y + last))
+                    ++last;
+                cairo_rectangle(cairo, band.left, top, band.width, last - top);
+                top = last;
             }
         }
         cairo_set_operator(cairo, solid ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
@@ -129,52 +133,123 @@ void paintBands(cairo_t* cairo, const Raster& raster, const Bands& bands, const 
     }
 }
 
-} // namespace
+/// A list of sprites looked over once, so that bands of the target's rows can then be painted apart, on
+/// several threads at once. Whatever a raster finds out about itself as it is painted is found out here,
+/// on the thread that looks the list over.
+class Painting {
+public:
+    Painting(cairo_surface_t* target, std::span<const Sprite> sprites, Point shift, bool smooth)
+        : _width(cairo_image_surface_get_width(target)), _height(cairo_image_surface_get_height(target)),
+          _smooth(smooth), _hidden(_width, _height)
+    {
+        _steps.reserve(sprites.size());
+        for (const Sprite& sprite : sprites) {
+            Step& step =
+                _steps.emplace_back(Step{&sprite, Matrix{.tx = shift.x, .ty = shift.y} * sprite.matrix});
+            // A sample reaches half a pixel past the shape, and an edge is smoothed over another.
+            const Rect extent = step.matrix.apply(sprite.raster ? sprite.raster->area() : sprite.box);
+            step.top = static_cast<int>(std::floor(extent.y)) - 2;
+            step.bottom = static_cast<int>(std::ceil(extent.bottom())) + 2;
+            if (const Raster* raster = sprite.raster) {
+                if (inPlace(sprite, step.matrix))
+                    step.bands = raster->bands();
+                if (step.bands || suitsCairo(sprite, smooth))
+                    raster->surface();
+                else
+                    step.ink = raster->ink();
+            }
+        }
 
-void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth)
-{
-    cairo_surface_t* surface = target.get();
-    const PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-                         cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-                         cairo_image_surface_get_stride(surface) / 4};
-    const auto matrixOf = [&](const Sprite& sprite) {
-        return Matrix{.tx = shift.x, .ty = shift.y} * sprite.matrix;
+        // What the solid parts of sprites painted in place hide of the sprites below them.
+        for (std::size_t index = _steps.size(); index-- > 0;) {
+            const Step& step = _steps[index];
+            if (!step.bands)
+                continue;
+            const int x = static_cast<int>(step.matrix.tx) + step.sprite->raster->left;
+            const int y = static_cast<int>(step.matrix.ty) + step.sprite->raster->top;
+            for (const Bands::Band& band : step.bands->bands)
+                if (band.solid)
+                    _hidden.add(index, x + band.left, y + band.top, band.width, band.height);
+        }
+    }
+
+    int height() const { return _height; }
+
+    /// Paints the rows [first, end) onto `target`, which holds the pixels of the one looked over.
+    void paintRows(cairo_surface_t* target, int first, int end) const
+    {
+        const PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), _width,
+                             end, cairo_image_surface_get_stride(target) / 4, first};
+        const Context context(cairo_create(target), &cairo_destroy);
+        cairo_t* cairo = context.get();
+        if (first > 0 || end < _height) {
+            cairo_rectangle(cairo, 0, first, _width, end - first);
+            cairo_clip(cairo);
+        }
+        for (std::size_t index = 0; index < _steps.size(); ++index) {
+            const Step& step = _steps[index];
+            const Sprite& sprite = *step.sprite;
+            if (step.bottom <= first || step.top >= end)
+                continue;
+            if (step.bands) {
+                paintBands(cairo, *sprite.raster, *step.bands, step.matrix, _hidden, index, first, end);
+            } else if (suitsCairo(sprite, _smooth)) {
+                paint(cairo, sprite, step.matrix, _smooth);
+            } else {
+                const Rect area = sprite.raster->area();
+                cairo_surface_flush(target);
+                resample(sprite.raster->image, step.matrix * Matrix{.tx = area.x, .ty = area.y}, sprite.alpha,
+                         view, step.ink);
+                cairo_surface_mark_dirty(target);
+            }
+        }
+    }
+
+private:
+    struct Step {
+        const Sprite* sprite;
+        /// To the target's pixels.
+        Matrix matrix;
+        /// The rows [top, bottom) hold all that it may paint.
+        int top = 0;
+        int bottom = 0;
+        /// For a sprite painted in place.
+        const Bands* bands = nullptr;
+        /// For a sprite resampled.
+        const InkMap* ink = nullptr;
     };
 
-    // What the sprites painted in place know of their ink, and what their solid parts hide.
-    std::vector<const Bands*> bands(sprites.size());
-    HiddenRows hidden(view.width, view.height);
-    for (std::size_t index = sprites.size(); index-- > 0;) {
-        const Sprite& sprite = sprites[index];
-        const Matrix matrix = matrixOf(sprite);
-        if (!sprite.raster || !inPlace(sprite, matrix))
-            continue;
-        bands[index] = sprite.raster->bands();
-        const int x = static_cast<int>(matrix.tx) + sprite.raster->left;
-        const int y = static_cast<int>(matrix.ty) + sprite.raster->top;
-        if (bands[index]) {
-            for (const Bands::Band& band : bands[index]->bands)
-                if (band.solid)
-                    hidden.add(index, x + band.left, y + band.top, band.width, band.height);
-        }
-    }
+    int _width;
+    int _height;
+    bool _smooth;
+    std::vector<Step> _steps;
+    HiddenRows _hidden;
+};
 
-    const Context context = contextOf(target);
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        const Sprite& sprite = sprites[index];
-        const Matrix matrix = matrixOf(sprite);
-        if (bands[index]) {
-            paintBands(context.get(), *sprite.raster, *bands[index], matrix, hidden, index);
-        } else if (suitsCairo(sprite, smooth)) {
-            paint(context.get(), sprite, matrix, smooth);
-        } else {
-            const Rect area = sprite.raster->area();
-            cairo_surface_flush(surface);
-            resample(sprite.raster->image, matrix * Matrix{.tx = area.x, .ty = area.y}, sprite.alpha, view,
-                     sprite.raster->ink());
-            cairo_surface_mark_dirty(surface);
-        }
+} // namespace
+
+void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth,
+                  Crew* crew)
+{
+    cairo_surface_t* surface = target.get();
+    const Painting painting(surface, sprites, shift, smooth);
+    if (!crew || crew->helpers() == 0) {
+        painting.paintRows(surface, 0, painting.height());
+        return;
     }
+    // Each part paints through a surface of its own, over the same pixels.
+    cairo_surface_flush(surface);
+    const int parts = crew->helpers() + 1;
+    crew->share(parts, [&](int part) {
+        const Surface own(
+            cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface), CAIRO_FORMAT_ARGB32,
+                                                cairo_image_surface_get_width(surface), painting.height(),
+                                                cairo_image_surface_get_stride(surface)),
+            &cairo_surface_destroy);
+        painting.paintRows(own.get(), painting.height() * part / parts,
+                           painting.height() * (part + 1) / parts);
+    });
+    cairo_surface_mark_dirty(surface);
 }
 
 } // namespace thornvale

@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class Crew;
+
 /// One entry of the flat list that a frame is painted from.
 struct Sprite {
     /// Null for a plain fill of `box`.
@@ -20,7 +22,8 @@ struct Sprite {
     Rect extent() const { return matrix.apply(raster ? raster->area() : box); }
 };
 
-/// Paints sprites in order, each moved by `shift`.
-void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth);
+/// Paints sprites in order, each moved by `shift`; with a crew, bands of the target's rows at the same time.
+void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point shift, bool smooth,
+                  Crew* crew = nullptr);
 
 } // namespace thornvale

@@ -1,9 +1,11 @@
 #include "platform/render/Sprite.h"
+#include "platform/core/Crew.h"
 #include "platform/render/Coverage.h"
 #include "platform/render/Resample.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 
 using namespace thornvale;
@@ -173,4 +175,54 @@ TEST(SpriteTest, WhatSolidGroundHidesIsLeftUnpaintedAndTheFrameIsTheSame)
     ASSERT_TRUE(sky.bands() && haze.bands() && left.bands());
     for (std::size_t index = 0; index < first.pixels.size(); ++index)
         ASSERT_EQ(first.pixels[index], again.pixels[index]) << index % 64 << ", " << index / 64;
+}
+
+TEST(SpriteTest, RowsPaintedOnSeveralThreadsGiveTheFrameOfOne)
+{
+    // Every kind of painting, each crossing the borders between the threads' rows: ground in place, a
+    // turned sprite, a mirrored one, a translucent fill between pixels and a sprite partly off the target.
+    // Painted twice, the second time with what was found of the rasters' ink.
+    const Raster ground = marks(), turned = marks(), plain = ramp(20, false), solid = ramp(30, true);
+    std::vector sprites{
+        Sprite{.raster = &solid, .matrix = {.tx = 4, .ty = 14}},
+        Sprite{.raster = &ground, .matrix = {.tx = 10, .ty = 3}},
+        Sprite{.raster = &turned, .matrix = Matrix{.tx = 30, .ty = 1} * Matrix{0.8, 0.6, -0.6, 0.8}},
+        Sprite{.raster = &plain, .matrix = {.a = -1.1, .d = 0.9, .tx = 60.5, .ty = 40.3}},
+        Sprite{.matrix = {}, .alpha = 0.5, .box = {5.5, 13.3, 40.2, 20.6}, .color = 0x80ff40},
+        Sprite{.raster = &solid, .matrix = {.tx = 50, .ty = -10}},
+    };
+    const auto compare = [&](int most, const char* what) {
+        for (const int helpers : {1, 2, 3}) {
+            Crew crew(helpers);
+            for (const char* painting : {"first", "second"}) {
+                Image alone = pattern(), shared = pattern();
+                paintSprites(surfaceOf(alone), sprites, {0, 1}, true);
+                paintSprites(surfaceOf(shared), sprites, {0, 1}, true, &crew);
+                for (std::size_t index = 0; index < alone.pixels.size(); ++index)
+                    ASSERT_LE(channelDifference(alone.pixels[index], shared.pixels[index]), most)
+                        << what << ", " << helpers << " helpers, " << painting << " painting, at "
+                        << index % 64 << ", " << index / 64;
+            }
+        }
+    };
+    compare(0, "exactly");
+
+    // Cairo steps its samples of a stretched image down from the top of what it paints, so where a sample
+    // falls halfway between two rows it may weigh them a level apart.
+    sprites.insert(
+        sprites.begin() + 2,
+        Sprite{.raster = &plain, .matrix = {.a = 1.7, .d = 2.3, .tx = 3.5, .ty = 6.25}, .alpha = 0.7});
+    compare(1, "stretched");
+}
+
+TEST(SpriteTest, ACrewDoesEveryPartOnceInEveryRound)
+{
+    Crew crew(3);
+    for (int round = 0; round < 200; ++round) {
+        const int parts = 1 + round % 7;
+        std::vector<std::atomic<int>> done(static_cast<std::size_t>(parts));
+        crew.share(parts, [&](int part) { done[static_cast<std::size_t>(part)]++; });
+        for (int part = 0; part < parts; ++part)
+            ASSERT_EQ(done[static_cast<std::size_t>(part)], 1) << "round " << round << ", part " << part;
+    }
 }
