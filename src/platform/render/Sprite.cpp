@@ -237,9 +237,10 @@ void paintSprites(const Surface& target, std::span<const Sprite> sprites, Point 
         painting.paintRows(surface, 0, painting.height());
         return;
     }
-    // Each part paints through a surface of its own, over the same pixels.
+    // Each part paints through a surface of its own, over the same pixels. Skies are quick to paint and
+    // the ground slow, so each thread takes two parts of the rows, or more while others are still busy.
     cairo_surface_flush(surface);
-    const int parts = crew->helpers() + 1;
+    const int parts = 2 * (crew->helpers() + 1);
     crew->share(parts, [&](int part) {
         const Surface own(
             cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface), CAIRO_FORMAT_ARGB32,
