@@ -147,9 +147,9 @@ public:
             Step& step =
                 _steps.emplace_back(Step{&sprite, Matrix{.tx = shift.x, .ty = shift.y} * sprite.matrix});
             // A sample reaches half a pixel past the shape, and an edge is smoothed over another.
-            const Rect extent = step.matrix.apply(sprite.raster ? sprite.raster->area() : sprite.box);
-            step.top = static_cast<int>(std::floor(extent.y)) - 2;
-            step.bottom = static_cast<int>(std::ceil(extent.bottom())) + 2;
+            const Rect extent = sprite.extent();
+            step.top = static_cast<int>(std::floor(extent.y + shift.y)) - 2;
+            step.bottom = static_cast<int>(std::ceil(extent.bottom() + shift.y)) + 2;
             if (const Raster* raster = sprite.raster) {
                 if (inPlace(sprite, step.matrix))
                     step.bands = raster->bands();
