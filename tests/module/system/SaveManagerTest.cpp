@@ -89,6 +89,26 @@ void startFrom(const Files& files)
         load();
 }
 
+/// The text of a store's file with one of its keys given another value.
+std::string withKey(const std::string& text, const std::string& key, Value value)
+{
+    Value::Map keys = Value::parse(text)->asMap();
+    keys[key] = std::move(value);
+    return Value(std::move(keys)).toJson();
+}
+
+/// The same with one entry of a stored table taken out, or given another value.
+std::string withEntry(const std::string& text, const std::string& key, const std::string& entry,
+                      std::optional<Value> value)
+{
+    Value::Map table = (*Value::parse(text))[key].asMap();
+    if (value)
+        table[entry] = std::move(*value);
+    else
+        table.erase(entry);
+    return withKey(text, key, std::move(table));
+}
+
 /// Moves every key that play can change away from its default.
 void makeProgress()
 {
@@ -221,10 +241,9 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         {"skins", R"("index":)", R"("index":null,"other":)", {"skins", "index"}},
         {"skins", R"(["Apple",3,)", R"(["Apple",-3,)", {"skins", "index"}},
         {"stats", R"("rubyGot":0)", R"("rubyGot":[])", {"generalTab"}},
-        {"stats", R"("rubyGot":0,)", "", {"generalTab"}},
         {"stats", R"("swing":false)", R"("swing":0)", {"skills"}},
         {"system", R"("pathState":4)", R"("pathState":11)", {"pathState"}},
-        {"system", R"("jump":87,)", "", {"controlsTab"}},
+        {"system", R"("jump":87,)", R"("jump":-87,)", {"controlsTab"}},
         {"system", R"("ruby":1)", R"("ruby":3)", {"wikiStatus"}},
         {"system", R"("fastModeEnabled":true)", R"("fastModeEnabled":{})", {"fastModeEnabled"}},
         {"zone", R"("zoneStatus":[2,1,)", R"("zoneStatus":[2,5,)", zoneKeys},
@@ -232,7 +251,8 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         {"zone", R"("zoneStatus":[2,)", R"("zoneStatus":[4,)", zoneKeys},
         {"zone", R"("zonePrisoners":[[false,)", R"("zonePrisoners":[[true,)", zoneKeys},
         {"zone", R"("zonePerfect":[false,)", R"("zonePerfect":[)", zoneKeys},
-        {"zone", R"("arenaStatus":[null,2)", R"("arenaStatus":[null,2.5)", {"arenaStatus"}},
+        // The arena, bought in the shop, opens again.
+        {"zone", R"("arenaStatus":[null,2)", R"("arenaStatus":[null,2.5)", {}},
         {"zone", R"([null,[false,false,)", R"([null,[false,)", {"challengesStatus", "challengesStars"}},
     };
 
@@ -261,6 +281,120 @@ TEST(SaveManager, AMalformedKeyIsDroppedWithItsCompanionsAndNothingElse)
         for (const auto& [key, value] : expected)
             EXPECT_EQ(loaded[key].toJson(), value.toJson()) << key;
     }
+}
+
+TEST(SaveManager, AnEntryThatATableLacksReadsAsItsDefaultAndTheTableKeepsTheRest)
+{
+    enum class Reads { absent, asAtFirst, asBefore };
+    struct Lack {
+        const char* store;
+        const char* key;
+        const char* entry;
+        /// What the entry is in the next save.
+        Reads reads;
+        /// Another entry of the table, and a wrong value that makes the table damaged after all.
+        const char* other;
+        Value wrong;
+    };
+    const Lack cases[] = {
+        {"stats", "generalTab", "diveDone", Reads::absent, "rubyGot", "many"},
+        {"stats", "skills", "lockpick", Reads::asAtFirst, "swing", 1},
+        {"ressource", "upgrades", "Agility", Reads::asAtFirst, "Luck", Value::List{"Luck", 9, 3, 500}},
+        {"ressource", "shopItems", "Statue", Reads::asAtFirst, "Telescope",
+         Value::List{"Telescope", true, 1, "luxe", ""}},
+        // Skins are bought in order, so each of the two tables tells what the other lacks.
+        {"skins", "skins", "CostHobo", Reads::asBefore, "CostBig", Value::List{"Barbare", 3, true, 1}},
+        {"skins", "index", "Cost", Reads::asBefore, "Proj", 0},
+        {"system", "skillDemoSeen", "stomp", Reads::asAtFirst, "glide", "seen"},
+        {"system", "wikiStatus", "loot", Reads::asAtFirst, "enemies", Value::Map{{"bat", 7}}},
+        // The default key, which no other control holds.
+        {"system", "controlsTab", "jump", Reads::asAtFirst, "slide", 300},
+    };
+
+    Harness game;
+    const Files firstStart = saveAll();
+    makeProgress();
+    ShopItems::setBought(ShopItems::STATUE, true);
+    for (auto& [skill, earned] : Prowler::skills())
+        earned = true;
+    StatsManager::general().set("diveDone", 12);
+    StatsManager::general().set("bestSurvivalDistance", 4321);
+    const Files good = saveAll();
+
+    for (const Lack& lack : cases) {
+        SCOPED_TRACE(std::string(lack.key) + " " + lack.entry);
+        const fs::path damaged = fileOf(lack.store) += ".damaged";
+        const auto table = [&lack](const Files& files) {
+            return (*Value::parse(files.at(lack.store)))[lack.key];
+        };
+        Files files = good;
+        files[lack.store] = withEntry(good.at(lack.store), lack.key, lack.entry, std::nullopt);
+        {
+            const WarningLog warnings;
+            startFrom(files);
+            EXPECT_TRUE(warnings.lines.empty());
+            EXPECT_FALSE(fs::exists(damaged));
+
+            const Files saved = saveAll();
+            Value::Map expected = table(good).asMap();
+            if (lack.reads == Reads::absent)
+                expected.erase(lack.entry);
+            else if (lack.reads == Reads::asAtFirst)
+                expected[lack.entry] = table(firstStart)[lack.entry];
+            EXPECT_EQ(table(saved).toJson(), Value(expected).toJson());
+            EXPECT_EQ(withKey(saved.at(lack.store), lack.key, nullptr),
+                      withKey(good.at(lack.store), lack.key, nullptr));
+        }
+
+        files[lack.store] = withEntry(files[lack.store], lack.key, lack.other, lack.wrong);
+        const WarningLog warnings;
+        startFrom(files);
+        EXPECT_EQ(warnings.lines.size(), 1u);
+        EXPECT_EQ(contents(damaged), files[lack.store]);
+        EXPECT_EQ(table(saveAll()), table(firstStart));
+    }
+}
+
+TEST(SaveManager, ALackingControlTakesItsDefaultKeyUnlessAnotherControlHoldsIt)
+{
+    Harness game;
+    Keys::useWASDKeys();
+    StatsManager::controls().set("slide", 38);
+    Files files = saveAll();
+    for (const char* control : {"jump", "forwards"})
+        files["system"] = withEntry(files["system"], "controlsTab", control, std::nullopt);
+
+    startFrom(files);
+    EXPECT_EQ(Keys::up(), 0);
+    EXPECT_EQ(Keys::right(), 39);
+    EXPECT_EQ(Keys::slide(), 38);
+    EXPECT_EQ(Keys::left(), 'A');
+}
+
+TEST(SaveManager, ABoughtArenaOutlivesADamagedArenaRecord)
+{
+    Harness game;
+    makeProgress();
+    Files files = saveAll();
+    files["zone"] = withKey(files["zone"], "arenaStatus", Value::List{nullptr, 2, "x", 1, 1, 1});
+
+    const WarningLog warnings;
+    startFrom(files);
+    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ((*Value::parse(contents(fileOf("zone"))))["arenaStatus"].toJson(), "[null,2,1,1,1,1]");
+    EXPECT_EQ(ArenaStats::statusTemp(), ArenaStats::status());
+    game.step(45);
+    ASSERT_TRUE(game.click("PLAY"));
+    game.step(45);
+    // The map first hands over the skill of the zone reached.
+    ASSERT_TRUE(game.click("GOT IT!"));
+    game.step(45);
+    EXPECT_TRUE(game.click("ButtonArenas")) << game.state();
+
+    ShopItems::setBought(ShopItems::ARENA, false);
+    files["ressource"] = saveAll()["ressource"];
+    startFrom(files);
+    EXPECT_FALSE(ArenaStats::unlocked());
 }
 
 TEST(SaveManager, UnreadableFilesGiveAFirstStart)

@@ -24,7 +24,7 @@
 #include <span>
 
 // Each load first puts its models in their initial state, which is also what tells the ids and the limits
-// that a stored table must have.
+// that a stored table must have. An entry that a stored table lacks is no damage: it keeps that state.
 
 namespace thornvale {
 
@@ -77,6 +77,21 @@ void loadTable(Store& store, std::string_view key, Shape shape, Table& table)
         decode(store.get(key), table);
 }
 
+/// Puts each stored entry in its place in `table`, over what the model holds there.
+template <class Table>
+void overlay(const Value& stored, Table& table)
+{
+    for (const auto& [key, entry] : stored.asMap())
+        decode(entry, table[key]);
+}
+
+template <class Table>
+void loadEntries(Store& store, std::string_view key, Shape shape, Table& table)
+{
+    if (holds(store, {{key, std::move(shape)}}))
+        overlay(store.get(key), table);
+}
+
 bool loadFlag(Store& store, std::string_view key)
 {
     return checked(store, key, flag()).asBool();
@@ -103,13 +118,6 @@ Shape like(const Table& model, ShapeOf shapeOf)
     for (const auto& [id, entry] : model)
         entries[id] = shapeOf(entry);
     return fields(std::move(entries));
-}
-
-template <class Table>
-Shape withKeysOf(const Table& model, Shape entry)
-{
-    const auto keys = std::views::keys(model);
-    return map(std::move(entry), {keys.begin(), keys.end()});
 }
 
 Shape upgradeRow(const Upgrades::Row& initial)
@@ -166,6 +174,41 @@ Shape zoneMarks()
     return record(std::move(entries));
 }
 
+/// Within a category the skins are bought in order, so the bought ones are those up to the count that
+/// `index` keeps. A count or a row that the store lacks is worked out from the other, and nothing that was
+/// bought is lost.
+void completeSkins(const Value& rows, const Value& counts)
+{
+    SkinManager::Table& skins = SkinManager::data();
+    SkinManager::Counts& owned = SkinManager::indexBought();
+    for (const auto& [id, row] : skins) {
+        const std::string category = SkinManager::getCategory(id);
+        if (counts[category].isNull() && row.bought)
+            owned[category] = std::max(owned[category], row.index);
+    }
+    for (auto& [id, row] : skins)
+        if (rows[id].isNull())
+            row.bought = row.index <= owned.at(SkinManager::getCategory(id));
+}
+
+/// A control that the stored table lacks takes its default key, unless another control holds that key: it
+/// then has none until the player binds one.
+void loadControls(const Value& stored)
+{
+    StatsTab& controls = StatsManager::controls();
+    Keys::useDefaultKeys();
+    StatsTab::Table table = controls.tab();
+    const auto taken = [&stored](double code) {
+        return std::ranges::any_of(stored.asMap(),
+                                   [code](const auto& entry) { return entry.second.asNumber() == code; });
+    };
+    for (auto& [control, code] : table)
+        if (stored[control].isNull() && taken(code))
+            code = 0;
+    overlay(stored, table);
+    controls.setTab(std::move(table));
+}
+
 } // namespace
 
 void SaveManager::loadSkins()
@@ -178,8 +221,9 @@ void SaveManager::loadSkins()
 
     SkinManager::init();
     if (holds(store, {{"skins", like(SkinManager::data(), skinRow)}, {"index", skinCounts()}})) {
-        decode(store.get("skins"), SkinManager::data());
-        decode(store.get("index"), SkinManager::indexBought());
+        overlay(store.get("skins"), SkinManager::data());
+        overlay(store.get("index"), SkinManager::indexBought());
+        completeSkins(store.get("skins"), store.get("index"));
     }
 }
 
@@ -187,9 +231,9 @@ void SaveManager::loadRessource()
 {
     Store& store = Store::open(Stores::RESSOURCE);
     Upgrades::init();
-    loadTable(store, "upgrades", like(Upgrades::data(), upgradeRow), Upgrades::data());
+    loadEntries(store, "upgrades", like(Upgrades::data(), upgradeRow), Upgrades::data());
     ShopItems::init();
-    loadTable(store, "shopItems", like(ShopItems::data(), shopItemRow), ShopItems::data());
+    loadEntries(store, "shopItems", like(ShopItems::data(), shopItemRow), ShopItems::data());
     GlimonsManager::setTotal(loadAmount(store, "glimons"));
     StarsManager::setTotal(loadAmount(store, "starsTotal"));
     StarsManager::setSpent(loadAmount(store, "starsSpent"));
@@ -198,11 +242,11 @@ void SaveManager::loadRessource()
 void SaveManager::loadStats()
 {
     Store& store = Store::open(Stores::STATS);
-    // Every counter must be there: play raises them without creating them first.
-    if (holds(store, {{"generalTab", withKeysOf(StatsManager::general().tab(), number(0, MAX_AMOUNT))}}))
+    // The stored table replaces the whole one: a counter that it lacks reads as 0 until play raises it.
+    if (holds(store, {{"generalTab", map(number(0, MAX_AMOUNT))}}))
         StatsManager::general().setTab(decoded<StatsTab::Table>(store.get("generalTab")));
     Prowler::initSkills();
-    loadTable(store, "skills", withKeysOf(Prowler::skills(), flag()), Prowler::skills());
+    loadEntries(store, "skills", map(flag()), Prowler::skills());
 }
 
 void SaveManager::loadSystemInfo()
@@ -217,16 +261,14 @@ void SaveManager::loadSystemInfo()
     Main::game().setCompleted(loadFlag(store, "gameCompleted"));
 
     Menu::initDemoSkillSeen();
-    loadTable(store, "skillDemoSeen", withKeysOf(Menu::skillDemoSeen(), flag()), Menu::skillDemoSeen());
+    loadEntries(store, "skillDemoSeen", map(flag()), Menu::skillDemoSeen());
 
     ButtonWiki::initStatus();
-    if (holds(store, {{"wikiStatus",
-                       withKeysOf(ButtonWiki::status(), map(integer(ButtonWiki::LOCK, ButtonWiki::SEEN)))}}))
+    if (holds(store, {{"wikiStatus", map(map(integer(ButtonWiki::LOCK, ButtonWiki::SEEN)))}}))
         ButtonWiki::setStatus(decoded<ButtonWiki::Status>(store.get("wikiStatus")));
 
-    StatsTab& controls = StatsManager::controls();
-    if (holds(store, {{"controlsTab", withKeysOf(controls.tab(), integer(0, MAX_KEY_CODE))}}))
-        controls.setTab(decoded<StatsTab::Table>(store.get("controlsTab")));
+    if (holds(store, {{"controlsTab", map(integer(0, MAX_KEY_CODE))}}))
+        loadControls(store.get("controlsTab"));
     else
         Keys::useDefaultKeys();
 
@@ -238,6 +280,9 @@ void SaveManager::loadArenaStats()
     ArenaStats::init();
     loadTable(Store::open(Stores::ZONE), "arenaStatus", listFrom1(ArenaStats::NB_ARENA, status()),
               ArenaStats::status());
+    // The arena is paid for in the shop, which keeps its own store: a damaged record must not take it back.
+    if (ShopItems::getBought(ShopItems::ARENA) && !ArenaStats::unlocked())
+        ArenaStats::unlock();
     ArenaStats::updateTemp();
 }
 

@@ -68,18 +68,19 @@ Shape Shapes::listFrom1(std::size_t size, const Shape& entry)
 Shape Shapes::fields(std::map<std::string, Shape> entries)
 {
     return [entries = std::move(entries)](const Value& value) {
-        const auto fits = [&value](const auto& entry) { return entry.second(value[entry.first]); };
-        return value.isMap() && value.asMap().size() == entries.size() && std::ranges::all_of(entries, fits);
+        const auto fits = [&entries](const auto& pair) {
+            const auto entry = entries.find(pair.first);
+            return entry != entries.end() && entry->second(pair.second);
+        };
+        return value.isMap() && std::ranges::all_of(value.asMap(), fits);
     };
 }
 
-Shape Shapes::map(Shape entry, std::vector<std::string> required)
+Shape Shapes::map(Shape entry)
 {
-    return [entry = std::move(entry), required = std::move(required)](const Value& value) {
-        const Value::Map& held = value.asMap();
+    return [entry = std::move(entry)](const Value& value) {
         return value.isMap() &&
-               std::ranges::all_of(held, [&](const auto& pair) { return entry(pair.second); }) &&
-               std::ranges::all_of(required, [&](const std::string& key) { return held.contains(key); });
+               std::ranges::all_of(value.asMap(), [&entry](const auto& pair) { return entry(pair.second); });
     };
 }
 

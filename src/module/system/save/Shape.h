@@ -24,10 +24,11 @@ Shape record(std::vector<Shape> entries);
 Shape list(std::size_t size, const Shape& entry);
 /// A list whose `size` entries count from 1, after an empty entry 0.
 Shape listFrom1(std::size_t size, const Shape& entry);
-/// A map of exactly these keys.
+/// A map of these keys, or of some of them: a key that it lacks is not a fault, one that it should not
+/// hold is.
 Shape fields(std::map<std::string, Shape> entries);
-/// A map that holds at least the `required` keys, with values all of one shape.
-Shape map(Shape entry, std::vector<std::string> required = {});
+/// A map whose values are all of one shape.
+Shape map(Shape entry);
 
 } // namespace Shapes
 
