@@ -6,6 +6,7 @@
 #include "module/events/CharacterEvent.h"
 #include "module/game/BonusManager.h"
 #include "module/game/Challenge.h"
+#include "module/game/GlimonsManager.h"
 #include "module/interactiveBoxes/Block.h"
 #include "module/interfaces/HudManager.h"
 #include "module/system/ZonesStats.h"
@@ -98,6 +99,36 @@ TEST_F(Elements, EveryBouncyPropThrowsTheHeroUpEvenWithDropHeld)
         const double top = hero().y();
         EXPECT_GT(top - peakWithin(15), 115);
         EXPECT_EQ(steps->count, 0);
+    }
+}
+
+TEST_F(Elements, WhatLeavesAHolderOffTheDisplayTakesNoPartInTheRun)
+{
+    // Off the display, leaving a holder sends nothing, so the frame handlers go on with no parent.
+    const std::string placements[] = {
+        R"(<place symbol="Ruby" x="200" y="520"/>)",
+        R"(<place symbol="Chest" x="200" y="540"/>)",
+        R"(<place symbol="EnemyBox" x="600" y="540" popRate="100" soldierAllowed="true"/>)",
+        R"(<place symbol="BlockBox" x="200" y="420" width="400" height="40" boucing="true"/>)",
+    };
+    std::string holders;
+    for (std::size_t index = 0; index < std::size(placements); ++index)
+        holders += "<clip name='Holder" + std::to_string(index) + "'>" + placements[index] + "</clip>";
+    Library::addClips("<library>" + holders + "</library>", "holders");
+
+    for (std::size_t index = 0; index < std::size(placements); ++index) {
+        SCOPED_TRACE(placements[index]);
+        startEmpty(10, 0);
+        const auto bounces = make<EventCounter>(Global::stage(), AwardEvent::BOUNCE);
+        const Ref<Clip> holder = create("Holder" + std::to_string(index));
+        const Ref<Node> loose = holder->children().front();
+        holder->removeChildren();
+        play.press(JUMP, 40);
+        EXPECT_EQ(loose->parent(), nullptr);
+        EXPECT_EQ(GlimonsManager::loot(), 0);
+        EXPECT_EQ(stat("chestGot"), 0);
+        EXPECT_EQ(bounces->count, 0);
+        EXPECT_EQ(hero().y(), GROUND);
     }
 }
 

@@ -46,6 +46,9 @@ void Chest::init()
 
 void Chest::_manage()
 {
+    // Taken out of a chunk that is off the display, it is still called on each frame.
+    if (!parent())
+        return;
     if (_touchesLivingHero())
         _open();
 }

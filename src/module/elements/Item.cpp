@@ -124,6 +124,9 @@ double Item::_chance() const
 
 void Item::_manage()
 {
+    // Taken out of a chunk that is off the display, it is still called on each frame.
+    if (!parent())
+        return;
     if (parent()->visible() && _touchesLivingHero()) {
         getItem();
         return;

@@ -121,6 +121,9 @@ Prowler* Block::_heroInside() const
 
 void Block::_testFloor()
 {
+    // A bounce comes from the prop around the block, which a block taken out of it off the display has not.
+    if (boucing && !parent())
+        return;
     if (!solidFloor && !boucing && Keys::downHold())
         return;
     Prowler* hero = _heroInside();

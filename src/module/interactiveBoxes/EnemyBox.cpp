@@ -84,6 +84,9 @@ Ref<Enemy> EnemyBox::spawn(std::string_view kind, const Enemy::Spawn& spawn)
 
 void EnemyBox::_spawn()
 {
+    // The enemy goes where the box is, and a box taken out of a chunk off the display is nowhere.
+    if (!parent())
+        return;
     std::vector<const Kind*> allowed;
     for (const Kind& kind : KINDS)
         if (this->*kind.allowed && SequenceManager::checkEnemyAllowed(kind.name))
