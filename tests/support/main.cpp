@@ -2,6 +2,7 @@
 #include "platform/library/Library.h"
 #include "platform/store/Store.h"
 #include "playtest/autopilot/Autopilot.h"
+#include "support/Apart.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,15 @@ class Tapes : public testing::EmptyTestEventListener {
 
 } // namespace
 
-/// Every test starts with the shipped symbols loaded and with empty stores of its own.
+/// Every test starts in a fresh process, with the shipped symbols loaded and with empty stores of its own.
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
+    // GoogleTest leaves in place what it does not know, and answers it itself with its help.
+    if (argc == 1)
+        if (const std::optional<int> result = thornvale::runApart(arguments))
+            return *result;
     testing::UnitTest::GetInstance()->listeners().Append(new Tapes);
 
     std::string folder = std::filesystem::temp_directory_path() / "thornvale-test-XXXXXX";
